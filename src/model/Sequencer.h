@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Scene.h"
+
+namespace stukniecia {
+
+enum class ClinkOutcome { Clink, End };
+
+// Moves to the next pair (k, l) and counts its clink, or finds the end.
+// With fewer than two guests the first call is already the end.
+ClinkOutcome nextClink(Scene& scene);
+
+} // namespace stukniecia

@@ -1,0 +1,76 @@
+#include "Random.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace stukniecia {
+namespace {
+
+TEST(Random, StaysWithinZeroToNMinusOne)
+{
+    RandSeed(1);
+    for (const std::int32_t n : {1, 2, 3, 7, 65535, 2147483647}) {
+        for (int draw = 0; draw < 1000; ++draw) {
+            const std::int32_t v = Random(n);
+            ASSERT_GE(v, 0) << "n = " << n;
+            ASSERT_LT(v, n) << "n = " << n;
+        }
+    }
+}
+
+TEST(Random, EmptyOrNegativeRangeGivesZero)
+{
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(-5), 0);
+}
+
+TEST(Random, SameSeedGivesSameDraws)
+{
+    auto draws = [] {
+        std::vector<std::int32_t> v;
+        for (int i = 0; i < 100; ++i)
+            v.push_back(Random(1000));
+        return v;
+    };
+    RandSeed(42);
+    const auto first = draws();
+    RandSeed(42);
+    EXPECT_EQ(draws(), first);
+    RandSeed(43);
+    EXPECT_NE(draws(), first);
+}
+
+// A rough check that no value is starved or favoured: each of 7 buckets gets
+// its share of 70000 draws within 3%.
+TEST(Random, SpreadsEvenly)
+{
+    RandSeed(7);
+    std::array<int, 7> counts{};
+    for (int i = 0; i < 70000; ++i)
+        ++counts[Random(7)];
+    for (const int c : counts)
+        EXPECT_NEAR(c, 10000, 300);
+}
+
+TEST(Random, OverrideScriptsDrawsAndRestoresTheSource)
+{
+    RandSeed(5);
+    const std::int32_t expected = Random(100);
+    RandSeed(5);
+    {
+        std::vector<std::int32_t> asked;
+        RandomOverride script([&](std::int32_t n) {
+            asked.push_back(n);
+            return n - 1;
+        });
+        EXPECT_EQ(Random(10), 9);
+        EXPECT_EQ(Random(3), 2);
+        EXPECT_EQ(asked, (std::vector<std::int32_t>{10, 3}));
+    }
+    EXPECT_EQ(Random(100), expected);
+}
+
+} // namespace
+} // namespace stukniecia

@@ -1,0 +1,144 @@
+#include "ModelErrors.h"
+#include "Scene.h"
+#include "SceneSize.h"
+#include "SeatingCapacity.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace stukniecia {
+namespace {
+
+struct SizeCase {
+    std::int32_t n;
+    SceneSize expected;
+};
+
+class SceneSizeTable : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SceneSizeTable, FollowsTheSizingRule)
+{
+    const SizeCase& c = GetParam();
+    Scene scene;
+    scene.sizeScene(c.n);
+    EXPECT_EQ(scene.width, c.expected.width);
+    EXPECT_EQ(scene.height, c.expected.height);
+    EXPECT_EQ(scene.promien, c.expected.promien);
+    EXPECT_EQ(scene.rozstaw, c.expected.rozstaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(TellingCounts, SceneSizeTable,
+                         testing::Values(SizeCase{0, {1280, 1024, 6, 13}}, SizeCase{1, {1280, 1024, 9, 16}},
+                                         SizeCase{2, {1280, 1024, 10, 17}}, SizeCase{4, {1280, 1024, 12, 19}},
+                                         SizeCase{10, {1280, 1024, 15, 22}}, SizeCase{50, {1280, 1024, 26, 33}},
+                                         SizeCase{100, {1280, 1024, 34, 41}}, SizeCase{195, {1280, 1024, 45, 52}},
+                                         SizeCase{196, {1280, 1024, 46, 53}}, SizeCase{200, {1280, 1024, 46, 53}},
+                                         // 1364 x 1023: the height alone is short, yet both sides go to the floor.
+                                         SizeCase{1163, {1280, 1024, 102, 109}},
+                                         SizeCase{1164, {1365, 1024, 102, 109}},
+                                         // 8 * n overflows 32 bits here; the sizes must not.
+                                         SizeCase{std::numeric_limits<std::int32_t>::max(),
+                                                  {1853638, 1390229, 131078, 131085}}));
+
+class TableResize : public testing::Test {
+protected:
+    static std::vector<RMan> numbered(int n)
+    {
+        std::vector<RMan> v;
+        for (int i = 1; i <= n; ++i)
+            v.push_back({i, 10 * i, 100 * i});
+        return v;
+    }
+
+    Scene scene;
+};
+
+TEST_F(TableResize, ShrinkingKeepsTheFirstEntries)
+{
+    scene.mans = numbered(5);
+    scene.resizeTable(3);
+    EXPECT_EQ(scene.mans, numbered(3));
+}
+
+TEST_F(TableResize, GrowingKeepsOldEntriesAndZeroesTheNewOnes)
+{
+    scene.mans = numbered(3);
+    scene.resizeTable(5);
+    auto expected = numbered(3);
+    expected.resize(5);
+    EXPECT_EQ(scene.mans, expected);
+    EXPECT_EQ(scene.mans[4], (RMan{0, 0, 0}));
+}
+
+TEST_F(TableResize, SameLengthKeepsEverything)
+{
+    scene.mans = numbered(5);
+    scene.resizeTable(5);
+    EXPECT_EQ(scene.mans, numbered(5));
+}
+
+TEST_F(TableResize, NegativeCountIsARangeErrorAndChangesNothing)
+{
+    scene.mans = numbered(4);
+    for (const std::int32_t n : {-1, std::numeric_limits<std::int32_t>::min()}) {
+        try {
+            scene.resizeTable(n);
+            FAIL() << "no error for " << n;
+        } catch (const RangeError& e) {
+            EXPECT_STREQ(e.what(), "Range check error");
+        }
+        EXPECT_EQ(scene.mans, numbered(4));
+    }
+}
+
+TEST_F(TableResize, CountThatCanNeverBeSeatedIsRefusedAndChangesNothing)
+{
+    scene.mans = numbered(4);
+    for (const std::int32_t n : {267, 300, 100000, std::numeric_limits<std::int32_t>::max()}) {
+        try {
+            scene.resizeTable(n);
+            FAIL() << "no refusal for " << n;
+        } catch (const SeatingRefused& e) {
+            EXPECT_EQ(e.what(), "Nie da się rozsadzić " + std::to_string(n) +
+                                    " biesiadników: tylu nie zmieści się na obrazie.");
+        }
+        EXPECT_EQ(scene.mans, numbered(4));
+    }
+}
+
+TEST_F(TableResize, BoundaryCountsThatMayFitAreAccepted)
+{
+    for (const std::int32_t n : {0, 1, 2, 195, 266}) {
+        scene.resizeTable(n);
+        EXPECT_EQ(scene.high(), n - 1);
+    }
+}
+
+// The capacities are exact bounds: a grid of pitch rozstaw reaches them, and
+// 266 is the last count whose picture has as many places as guests.
+TEST(SeatingCapacity, BoundsFollowTheSceneSize)
+{
+    const SceneSize at266 = SceneSize::forCount(266);
+    EXPECT_EQ(placeCapacity(at266), 19 * 14);
+    EXPECT_EQ(colourCapacity(at266), 1111);
+    EXPECT_TRUE(canEverBeSeated(266));
+    EXPECT_FALSE(canEverBeSeated(267));
+    EXPECT_TRUE(canEverBeSeated(0));
+    EXPECT_TRUE(canEverBeSeated(1));
+}
+
+TEST(SceneSequencerState, ResetPutsCursorAndCounterToZero)
+{
+    Scene scene;
+    scene.k = 3;
+    scene.l = 5;
+    scene.licznik = 9;
+    scene.resetSequencer();
+    EXPECT_EQ(scene.k, 0);
+    EXPECT_EQ(scene.l, 0);
+    EXPECT_EQ(scene.licznik, 0);
+}
+
+} // namespace
+} // namespace stukniecia
