@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace stukniecia {
+
+// The window's tick source. Unlike a bare QTimer, assigning the current value
+// of a property changes nothing, and an interval of 0 means "no ticks" while
+// the timer stays enabled (a 0 ms QTimer would fire continuously).
+class Timer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Timer(QObject* parent = nullptr);
+
+    bool enabled() const { return enabled_; }
+    int interval() const { return interval_; }
+
+    // A different value stops the countdown and, when the timer is enabled
+    // with an interval above 0, starts a new one: the next tick comes one full
+    // interval later. Throws std::runtime_error when no system timer is left.
+    void setEnabled(bool enabled);
+    void setInterval(int milliseconds);
+
+    // Milliseconds to the next tick, -1 while no countdown runs.
+    int remainingTime() const { return timer_.remainingTime(); }
+
+signals:
+    void tick();
+
+private:
+    void restartCountdown();
+
+    QTimer timer_;
+    bool enabled_ = false;
+    int interval_ = 1000;
+};
+
+} // namespace stukniecia

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class ImageViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitsThePicture_data();
+    void fitsThePicture();
+    void startsEmpty();
+    void paintsScaledWithoutSmoothingAndWindowColourAround();
+    void showsThePixelsWithoutCopyingThem();
+    void holdsRepaintsToTheDisplayRate();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class SpinEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valueReadsTheText();
+    void typingKeepsNumericKeys();
+    void typingDropsOtherKeysWithABeep_data();
+    void typingDropsOtherKeysWithABeep();
+    void pastedTextIsNotFiltered();
+    void upAndDownKeysStep();
+    void steppingStaysInTheInt32Range();
+    void pageKeysDoNotStep();
+    void buttonsRepeatAfter400ThenEvery100Ms();
+};

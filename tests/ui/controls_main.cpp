@@ -1,0 +1,29 @@
+#include "ErrorHandlerTest.h"
+#include "ImageViewTest.h"
+#include "SpinEditTest.h"
+#include "SpinTextTest.h"
+#include "TimerTest.h"
+#include "TrackBarTest.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The slider's paging on a click and the spin box's buttons depend on the style.
+    QApplication::setStyle("Fusion");
+    QTEST_SET_MAIN_SOURCE_PATH
+
+    SpinTextTest spinText;
+    SpinEditTest spinEdit;
+    TimerTest timer;
+    TrackBarTest trackBar;
+    ImageViewTest imageView;
+    ErrorHandlerTest errorHandler;
+
+    int failed = 0;
+    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &timer, &trackBar, &imageView, &errorHandler})
+        failed += QTest::qExec(test, argc, argv);
+    return failed == 0 ? 0 : 1;
+}
