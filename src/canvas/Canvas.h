@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Brush.h"
+#include "Font.h"
+#include "FontLibrary.h"
+#include "Pen.h"
+#include "Point.h"
+#include "Rect.h"
+
+#include <string_view>
+
+namespace stukniecia {
+
+class EllipseRows;
+
+// Draws on a bitmap with a drawing state that lasts as long as the canvas:
+// what one drawing leaves set (colours, sizes, the current position) is what
+// the next one starts with.
+class Canvas {
+public:
+    // Both must outlive the canvas.
+    Canvas(Bitmap& bitmap, FontLibrary& fonts) : bitmap_(bitmap), fonts_(fonts) {}
+
+    Brush& brush() { return brush_; }
+    const Brush& brush() const { return brush_; }
+    Pen& pen() { return pen_; }
+    const Pen& pen() const { return pen_; }
+    Font& font() { return font_; }
+    const Font& font() const { return font_; }
+    Point penPos() const { return penPos_; }
+
+    const Bitmap& bitmap() const { return bitmap_; }
+
+    // Re-creates the bitmap's pixels at a new size; the old pixels stay at the
+    // top left, the rest takes the brush colour.
+    void setBitmapSize(int width, int height);
+
+    // The whole bitmap.
+    Rect ClipRect() const { return {0, 0, bitmap_.width(), bitmap_.height()}; }
+
+    void FillRect(const Rect& rect);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void TextOut(int x, int y, std::string_view utf8);
+
+    int TextWidth(std::string_view utf8);
+    int TextHeight(std::string_view utf8);
+
+private:
+    FontFace& face();
+    void fillSpan(int y, std::int64_t x0, std::int64_t x1, Pixel pixel);
+    void ellipseRow(const EllipseRows& rows, std::int64_t y, int clipWidth);
+    void drawGlyph(const Glyph& glyph, std::int64_t penX, std::int64_t baseline, const Rect& clip);
+
+    Bitmap& bitmap_;
+    FontLibrary& fonts_;
+    Brush brush_;
+    Pen pen_;
+    Font font_;
+    Point penPos_;
+};
+
+} // namespace stukniecia

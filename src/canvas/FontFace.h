@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FreeTypeHandles.h"
+#include "Glyph.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace stukniecia {
+
+// One font face file opened at one pixel size (the em height), with every
+// glyph rendered once and kept.
+class FontFace {
+public:
+    // Throws std::runtime_error naming the file when it cannot be opened as a
+    // face or set to the size.
+    FontFace(FreeTypeLibrary library, const std::string& file, int pixelSize);
+
+    const std::string& file() const { return file_; }
+    std::string familyName() const;
+    int pixelSize() const { return pixelSize_; }
+
+    // The text cell: ascent above the baseline plus descent below it.
+    int ascent() const { return ascent_; }
+    int descent() const { return descent_; }
+    int cellHeight() const { return ascent_ + descent_; }
+
+    // False when the face has no glyph of its own for the character, which
+    // would then be drawn as the face's missing-glyph box.
+    bool hasGlyph(char32_t c) const;
+
+    const Glyph& glyph(char32_t c);
+
+    // Sum of the advances; no kerning.
+    int textWidth(std::u32string_view text);
+
+private:
+    Glyph render(char32_t c) const;
+
+    FreeTypeLibrary library_;
+    FreeTypeFace face_;
+    std::string file_;
+    int pixelSize_ = 0;
+    int ascent_ = 0;
+    int descent_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+} // namespace stukniecia

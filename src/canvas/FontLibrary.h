@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FontFace.h"
+#include "FreeTypeHandles.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace stukniecia {
+
+// Finds the face file for a family name and keeps every face it opened, one
+// per file and pixel size, for the life of the library.
+class FontLibrary {
+public:
+    // Families are looked up through fontconfig. A family the system does not
+    // have is drawn with the system's default sans-serif face.
+    FontLibrary();
+
+    // Every family is drawn with this one face file, whatever the system has.
+    // Throws std::runtime_error naming the file when it does not exist.
+    static FontLibrary withFaceFile(std::string file);
+
+    // The face file used for a family name.
+    const std::string& faceFile(const std::string& family);
+
+    FontFace& face(const std::string& family, int pixelSize);
+
+private:
+    explicit FontLibrary(std::optional<std::string> pinnedFile);
+
+    FreeTypeLibrary freeType_ = openFreeType();
+    std::optional<std::string> pinnedFile_;
+    std::map<std::string, std::string> files_;  // family -> face file
+    std::map<std::string, std::map<int, std::unique_ptr<FontFace>>> faces_;  // file -> pixels -> face
+};
+
+} // namespace stukniecia

@@ -1,0 +1,177 @@
+#include "Bitmap.h"
+
+#include "PixelArt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace stukniecia {
+namespace {
+
+using testing::pixelArt;
+using testing::rows;
+using testing::samePixels;
+
+constexpr Pixel red = toPixel(0x0000FF);
+constexpr Pixel blue = toPixel(0xFF0000);
+constexpr Pixel green = toPixel(0x00FF00);
+const std::map<Pixel, char> legend{{red, 'r'}, {blue, 'b'}, {green, 'g'}};
+
+void put(Bitmap& bitmap, int x, int y, Pixel pixel)
+{
+    *bitmap.writableSpan(y, x, x + 1) = pixel;
+}
+
+void fillRow(Bitmap& bitmap, int y, int x0, int x1, Pixel pixel)
+{
+    std::fill_n(bitmap.writableSpan(y, x0, x1), x1 - x0, pixel);
+}
+
+template <typename Picture>
+std::vector<Pixel> pixelsOf(const Picture& picture)
+{
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < picture.height(); ++y)
+        pixels.insert(pixels.end(), picture.row(y), picture.row(y) + picture.width());
+    return pixels;
+}
+
+TEST(BitmapSize, StartsEmpty)
+{
+    const Bitmap bitmap;
+    EXPECT_EQ(bitmap.width(), 0);
+    EXPECT_EQ(bitmap.height(), 0);
+    EXPECT_TRUE(bitmap.snapshot().isNull());
+}
+
+TEST(BitmapSize, GrowingKeepsOldPixelsTopLeftAndFillsTheRest)
+{
+    Bitmap bitmap;
+    bitmap.setSize(3, 2, red);
+    put(bitmap, 2, 1, green);
+    bitmap.setSize(5, 3, blue);
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"rrrbb", "rrgbb", "bbbbb"}));
+}
+
+TEST(BitmapSize, ShrinkingKeepsTheTopLeft)
+{
+    Bitmap bitmap;
+    bitmap.setSize(4, 3, red);
+    put(bitmap, 1, 1, green);
+    put(bitmap, 3, 2, green);
+    bitmap.setSize(2, 2, blue);
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"rr", "rg"}));
+}
+
+TEST(BitmapSize, OneSideAtATime)
+{
+    Bitmap bitmap;
+    bitmap.setSize(2, 2, red);
+    bitmap.setSize(3, 2, green);
+    bitmap.setSize(3, 3, blue);
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"rrg", "rrg", "bbb"}));
+}
+
+TEST(BitmapSize, SameSizeChangesNothing)
+{
+    Bitmap bitmap;
+    bitmap.setSize(2, 2, red);
+    bitmap.setSize(2, 2, blue);
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"rr", "rr"}));
+}
+
+TEST(BitmapSize, NegativeSidesCountAsZero)
+{
+    Bitmap bitmap;
+    bitmap.setSize(-3, 4, red);
+    EXPECT_EQ(bitmap.width(), 0);
+    EXPECT_EQ(bitmap.height(), 4);
+}
+
+TEST(BitmapSnapshot, DrawingAfterAHandOverLeavesTheSnapshotAsItWas)
+{
+    Bitmap bitmap;
+    bitmap.setSize(3, 1, red);
+    const Snapshot shown = bitmap.snapshot();
+    put(bitmap, 1, 0, green);
+    EXPECT_EQ(pixelArt(shown, legend), rows({"rrr"}));
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"rgr"}));
+}
+
+TEST(BitmapSnapshot, ResizingAfterAHandOverLeavesTheSnapshotAsItWas)
+{
+    Bitmap bitmap;
+    bitmap.setSize(2, 1, red);
+    const Snapshot shown = bitmap.snapshot();
+    bitmap.setSize(3, 2, blue);
+    put(bitmap, 0, 0, green);
+    EXPECT_EQ(pixelArt(shown, legend), rows({"rr"}));
+}
+
+TEST(BitmapSnapshot, ReusesTheStorageOfADroppedSnapshot)
+{
+    Bitmap bitmap;
+    bitmap.setSize(4, 4, red);
+    Snapshot shown = bitmap.snapshot();
+    put(bitmap, 0, 0, green);
+    const auto firstStorage = reinterpret_cast<std::uintptr_t>(shown.bits());
+    shown = bitmap.snapshot();  // drops the first hand-over
+    put(bitmap, 1, 1, green);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bitmap.row(0)), firstStorage);
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"grrr", "rgrr", "rrrr", "rrrr"}));
+    EXPECT_EQ(pixelArt(shown, legend), rows({"grrr", "rrrr", "rrrr", "rrrr"}));
+}
+
+// Hand-overs between the frames of a scripted drawing, with the window's
+// habit of dropping the previous snapshot when it takes the next one, or of
+// holding on to some: the bitmap and every snapshot must match a bitmap that
+// drew the same frames without any hand-over.
+class BitmapHandOvers : public ::testing::TestWithParam<std::vector<bool>> {};
+
+TEST_P(BitmapHandOvers, MatchTheSameDrawingWithoutHandOvers)
+{
+    constexpr int width = 13;
+    constexpr int height = 7;
+    Bitmap bitmap;
+    Bitmap reference;
+    bitmap.setSize(width, height, red);
+    reference.setSize(width, height, red);
+
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % n);
+    };
+    Snapshot shown;
+    std::vector<std::pair<Snapshot, std::vector<Pixel>>> kept;
+    const std::vector<bool>& keep = GetParam();
+    for (std::size_t frame = 0; frame < keep.size(); ++frame) {
+        for (int span = 0; span < 3; ++span) {
+            const int y = next(height);
+            const int x0 = next(width);
+            const int x1 = x0 + 1 + next(width - x0);
+            const Pixel pixel = 0xFF000000u | static_cast<Pixel>(frame * 40503u + span);
+            fillRow(bitmap, y, x0, x1, pixel);
+            fillRow(reference, y, x0, x1, pixel);
+        }
+        shown = bitmap.snapshot();
+        if (keep[frame])
+            kept.emplace_back(shown, pixelsOf(reference));
+        ASSERT_TRUE(samePixels(shown, reference)) << "frame " << frame;
+    }
+    ASSERT_TRUE(samePixels(bitmap, reference));
+    for (const auto& [snapshot, then] : kept)
+        EXPECT_EQ(pixelsOf(snapshot), then);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, BitmapHandOvers,
+                         ::testing::Values(std::vector<bool>(12, false),  // every old snapshot dropped
+                                           std::vector<bool>(12, true),   // none dropped
+                                           std::vector<bool>{false, true, false, false, true, true, false, false,
+                                                             false, true, false, false}));
+
+} // namespace
+} // namespace stukniecia
