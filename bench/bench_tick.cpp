@@ -1,0 +1,111 @@
+// Cost of one clink tick as the window makes it, and of a start's drawing.
+#include "Random.h"
+#include "Scene.h"
+#include "SceneBitmap.h"
+#include "Seating.h"
+#include "Sequencer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace stukniecia {
+namespace {
+
+// 195 guests on a 15 × 13 grid over the whole picture, so the lines cross it
+// from end to end as seated guests' lines do.
+Scene gridScene(int width, int height)
+{
+    constexpr int columns = 15;
+    constexpr int rows = 13;
+    Scene scene;
+    scene.width = width;
+    scene.height = height;
+    scene.promien = 45;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            scene.mans.push_back({(2 * column + 1) * width / (2 * columns), (2 * row + 1) * height / (2 * rows),
+                                  (row * columns + column) * 300});
+    return scene;
+}
+
+void startScene(SceneBitmap& bmp, Scene& scene)
+{
+    bmp.setSize(scene.width, scene.height);
+    bmp.prepare();
+    bmp.drawGuests(scene);
+    scene.resetSequencer();
+}
+
+// Brush, line, caption, hand-over; the window drops the picture it showed
+// when it takes the new one.
+void ClinkTick(benchmark::State& state)
+{
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    SceneBitmap bmp;
+    Scene scene = gridScene(width, height);
+    startScene(bmp, scene);
+    Snapshot shown = bmp.snapshot();
+    for (auto _ : state) {
+        bmp.setBrushWhite();
+        if (nextClink(scene) == ClinkOutcome::End) {
+            scene.resetSequencer();
+            nextClink(scene);
+        }
+        bmp.drawClink(scene);
+        shown = bmp.snapshot();
+        benchmark::DoNotOptimize(shown.bits());
+    }
+}
+
+// The same tick while something still holds the previous picture (say, a
+// frame being written), so the bitmap has no spare storage and copies itself.
+void ClinkTickPreviousPictureHeld(benchmark::State& state)
+{
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    SceneBitmap bmp;
+    Scene scene = gridScene(width, height);
+    startScene(bmp, scene);
+    Snapshot shown = bmp.snapshot();
+    Snapshot previous;
+    for (auto _ : state) {
+        bmp.setBrushWhite();
+        if (nextClink(scene) == ClinkOutcome::End) {
+            scene.resetSequencer();
+            nextClink(scene);
+        }
+        bmp.drawClink(scene);
+        previous = std::exchange(shown, bmp.snapshot());
+        benchmark::DoNotOptimize(shown.bits());
+    }
+}
+
+// A start's drawing for 195 seated guests on 1280 × 1024: prepare, every
+// circle, and the hand-over that follows it.
+void StartDrawing(benchmark::State& state)
+{
+    RandSeed(1);
+    Scene scene;
+    scene.resizeTable(195);
+    scene.sizeScene(195);
+    seatGuests(scene);
+    SceneBitmap bmp;
+    bmp.setSize(scene.width, scene.height);
+    Snapshot shown = bmp.snapshot();
+    for (auto _ : state) {
+        bmp.prepare();
+        bmp.drawGuests(scene);
+        shown = bmp.snapshot();
+        benchmark::DoNotOptimize(shown.bits());
+    }
+    state.counters["guests"] = static_cast<double>(scene.mans.size());
+}
+
+BENCHMARK(ClinkTick)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClinkTickPreviousPictureHeld)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartDrawing)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace stukniecia
+
+BENCHMARK_MAIN();

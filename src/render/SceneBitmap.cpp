@@ -1,0 +1,67 @@
+#include "SceneBitmap.h"
+
+#include <string>
+
+namespace stukniecia {
+
+namespace {
+
+constexpr int captionX = 10;
+constexpr int captionY = 10;
+constexpr int captionPoints = 15;
+
+} // namespace
+
+SceneBitmap::SceneBitmap() = default;
+
+SceneBitmap::SceneBitmap(FontLibrary fonts) : fonts_(std::move(fonts)) {}
+
+void SceneBitmap::setSize(int width, int height)
+{
+    canvas_.setBitmapSize(width, height);
+}
+
+void SceneBitmap::prepare()
+{
+    canvas_.FillRect(canvas_.ClipRect());
+    canvas_.pen().setWidth(1);
+    canvas_.font().setSize(captionPoints);
+}
+
+void SceneBitmap::drawGuests(const Scene& scene)
+{
+    const std::int32_t r = scene.promien;
+    for (const RMan& man : scene.mans) {
+        canvas_.brush().setColor(static_cast<TColor>(man.color));
+        canvas_.Ellipse(man.x - r, man.y - r, man.x + r, man.y + r);
+    }
+}
+
+void SceneBitmap::setBrushWhite()
+{
+    canvas_.brush().setColor(clWhite);
+}
+
+void SceneBitmap::drawClink(const Scene& scene)
+{
+    const RMan& first = scene.mans.at(static_cast<std::size_t>(scene.k));
+    const RMan& second = scene.mans.at(static_cast<std::size_t>(scene.l));
+    canvas_.pen().setColor(static_cast<TColor>(first.color));
+    canvas_.MoveTo(first.x, first.y);
+    canvas_.LineTo(second.x, second.y);
+    canvas_.TextOut(captionX, captionY, "Stuknięcia: " + std::to_string(scene.licznik));
+}
+
+void SceneBitmap::drawFinal(const Scene& scene)
+{
+    canvas_.TextOut(captionX, captionY, "Koniec symulacji. Ilość stuknięć=" + std::to_string(scene.licznik));
+}
+
+// The one place the picture is handed over, so a change in how (say, a
+// cheaper hand-over) is made here alone.
+Snapshot SceneBitmap::snapshot()
+{
+    return bitmap_.snapshot();
+}
+
+} // namespace stukniecia

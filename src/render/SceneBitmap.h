@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Canvas.h"
+#include "FontLibrary.h"
+#include "Scene.h"
+#include "Snapshot.h"
+
+namespace stukniecia {
+
+// The off-screen picture of the simulation and its canvas. It lives as long
+// as the window, and its drawing state carries over from one simulation to
+// the next: whatever a start or a tick leaves set is what the next one finds.
+class SceneBitmap {
+public:
+    // Text in the faces fontconfig finds.
+    SceneBitmap();
+    // Text in the faces of `fonts`, e.g. one pinned face file.
+    explicit SceneBitmap(FontLibrary fonts);
+
+    SceneBitmap(const SceneBitmap&) = delete;
+    SceneBitmap& operator=(const SceneBitmap&) = delete;
+
+    int width() const { return bitmap_.width(); }
+    int height() const { return bitmap_.height(); }
+
+    // The old pixels stay at the top left, the rest takes the current brush colour.
+    void setSize(int width, int height);
+
+    // At a start: the whole picture in the current brush, pen width 1, 15-point font.
+    void prepare();
+
+    // Every guest in table order, as a circle of radius `promien` filled with
+    // its colour and outlined with the current pen.
+    void drawGuests(const Scene& scene);
+
+    // First step of every tick.
+    void setBrushWhite();
+
+    // The line of the pair (k, l) in guest k's colour, then the counter caption.
+    // Throws std::out_of_range when k or l is not an index of the table.
+    void drawClink(const Scene& scene);
+
+    // The closing caption with the number of clinks.
+    void drawFinal(const Scene& scene);
+
+    // The picture as it is now; drawing afterwards does not change it.
+    Snapshot snapshot();
+
+    Canvas& canvas() { return canvas_; }
+    const Bitmap& bitmap() const { return bitmap_; }
+
+private:
+    FontLibrary fonts_;
+    Bitmap bitmap_;
+    Canvas canvas_{bitmap_, fonts_};
+};
+
+} // namespace stukniecia

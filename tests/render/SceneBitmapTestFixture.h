@@ -1,0 +1,77 @@
+#pragma once
+
+#include "SceneBitmap.h"
+#include "Sequencer.h"
+
+#include "PinnedFont.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace stukniecia::testing {
+
+constexpr TColor redGuest = 0x0000FF;
+constexpr TColor greenGuest = 0x00FF00;
+constexpr TColor oliveGuest = 0x008080;
+
+// A scene drawn the way the window drives it: a start, then one tick after
+// another, every picture handed over as the window takes it.
+class SceneDrawing : public ::testing::Test {
+protected:
+    static constexpr int pictureWidth = 480;
+    static constexpr int pictureHeight = 240;
+
+    SceneDrawing()
+    {
+        scene.promien = 12;
+        scene.mans = {{60, 100, redGuest}, {400, 120, greenGuest}, {200, 200, oliveGuest}};
+    }
+
+    void start()
+    {
+        bmp.setSize(pictureWidth, pictureHeight);
+        bmp.prepare();
+        bmp.drawGuests(scene);
+        shown = bmp.snapshot();
+        scene.resetSequencer();
+    }
+
+    ClinkOutcome tick()
+    {
+        bmp.setBrushWhite();
+        const ClinkOutcome outcome = nextClink(scene);
+        if (outcome == ClinkOutcome::Clink)
+            bmp.drawClink(scene);
+        else
+            bmp.drawFinal(scene);
+        shown = bmp.snapshot();
+        return outcome;
+    }
+
+    void runToTheEnd()
+    {
+        while (tick() == ClinkOutcome::Clink) {
+        }
+    }
+
+    Pixel at(int x, int y) const { return bmp.bitmap().pixel(x, y); }
+
+    SceneBitmap bmp{pinnedFonts()};
+    Scene scene;
+    Snapshot shown;
+};
+
+// Every pixel of the box (x, y, width, height) is the same in both pictures.
+template <typename A, typename B>
+::testing::AssertionResult sameBox(const A& a, const B& b, int x, int y, int width, int height)
+{
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            if (a.pixel(column, row) != b.pixel(column, row))
+                return ::testing::AssertionFailure() << "pixel " << column << "," << row << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace stukniecia::testing
