@@ -8,7 +8,8 @@ Timer::Timer(QObject* parent) : QObject(parent)
 {
     // The coarse default may drift by 5%; at 1 ms the pace would be visibly off.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    connect(&timer_, &QTimer::timeout, this, &Timer::deliverTicks);
+    clock_.start();
 }
 
 void Timer::setEnabled(bool enabled)
@@ -30,13 +31,24 @@ void Timer::setInterval(int milliseconds)
 void Timer::restartCountdown()
 {
     timer_.stop();
+    ++countdown_;
     if (!enabled_ || interval_ <= 0)
         return;
+    schedule_.restart(clock_.nsecsElapsed(), std::int64_t{interval_} * 1000000);
     timer_.start(interval_);
     // QTimer has no error result; a timer that could not be registered simply
     // stays inactive.
     if (!timer_.isActive())
         throw std::runtime_error("Not enough timers available");
+}
+
+void Timer::deliverTicks()
+{
+    const std::uint64_t countdown = countdown_;
+    const int ticks = schedule_.ticksAt(clock_.nsecsElapsed());
+    // A handler that changes the timer ends this countdown and its ticks.
+    for (int i = 0; i < ticks && countdown == countdown_; ++i)
+        emit tick();
 }
 
 } // namespace stukniecia

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "TickSchedule.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <cstdint>
 
 namespace stukniecia {
 
 // The window's tick source. Unlike a bare QTimer, assigning the current value
 // of a property changes nothing, and an interval of 0 means "no ticks" while
-// the timer stays enabled (a 0 ms QTimer would fire continuously).
+// the timer stays enabled (a 0 ms QTimer would fire continuously). Over a
+// long run the ticks keep to the interval asked for (see TickSchedule).
 class Timer : public QObject {
     Q_OBJECT
 
@@ -31,8 +37,12 @@ signals:
 
 private:
     void restartCountdown();
+    void deliverTicks();
 
     QTimer timer_;
+    QElapsedTimer clock_;
+    TickSchedule schedule_;
+    std::uint64_t countdown_ = 0; // which countdown the ticks being delivered belong to
     bool enabled_ = false;
     int interval_ = 1000;
 };

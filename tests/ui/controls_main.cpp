@@ -2,6 +2,7 @@
 #include "ImageViewTest.h"
 #include "SpinEditTest.h"
 #include "SpinTextTest.h"
+#include "TickScheduleTest.h"
 #include "TimerTest.h"
 #include "TrackBarTest.h"
 
@@ -17,13 +18,14 @@ int main(int argc, char** argv)
 
     SpinTextTest spinText;
     SpinEditTest spinEdit;
+    TickScheduleTest tickSchedule;
     TimerTest timer;
     TrackBarTest trackBar;
     ImageViewTest imageView;
     ErrorHandlerTest errorHandler;
 
     int failed = 0;
-    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &timer, &trackBar, &imageView, &errorHandler})
+    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar, &imageView, &errorHandler})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }
