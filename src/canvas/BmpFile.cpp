@@ -1,0 +1,215 @@
+#include "BmpFile.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace stukniecia {
+
+namespace {
+
+using Header = std::array<std::uint8_t, bmpHeaderBytes>;
+
+constexpr std::uint32_t infoHeaderBytes = 40;
+constexpr std::uint16_t bitsPerPixel = 32;
+constexpr std::size_t bytesPerPixel = 4;
+
+// Large enough that writing costs a handful of system calls per frame, small
+// enough to stay in the cache while it is filled.
+constexpr std::size_t chunkPixels = 64 * 1024;
+
+void put16(Header& h, std::size_t at, std::uint16_t v)
+{
+    h[at] = static_cast<std::uint8_t>(v);
+    h[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void put32(Header& h, std::size_t at, std::uint32_t v)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        h[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint16_t get16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+std::uint32_t get32(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
+        | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+Header makeHeader(int width, int height)
+{
+    const auto fileSize = static_cast<std::uint32_t>(bmpFileSize(width, height));
+    const auto imageSize = static_cast<std::uint32_t>(fileSize - bmpHeaderBytes);
+    Header h{};
+    // BITMAPFILEHEADER
+    std::memcpy(&h[0], "BM", 2);                       // signature
+    put32(h, 2, fileSize);                             // file size
+    put16(h, 6, 0);                                    // reserved
+    put16(h, 8, 0);                                    // reserved
+    put32(h, 10, bmpHeaderBytes);                      // offset of the pixels
+    // BITMAPINFOHEADER
+    put32(h, 14, infoHeaderBytes);                     // header size
+    put32(h, 18, static_cast<std::uint32_t>(width));   // width
+    put32(h, 22, static_cast<std::uint32_t>(height));  // height, positive: bottom row first
+    put16(h, 26, 1);                                   // planes
+    put16(h, 28, bitsPerPixel);                        // bits per pixel
+    put32(h, 30, 0);                                   // compression: uncompressed RGB
+    put32(h, 34, imageSize);                           // image size
+    put32(h, 38, 0);                                   // horizontal resolution
+    put32(h, 42, 0);                                   // vertical resolution
+    put32(h, 46, 0);                                   // colours used
+    put32(h, 50, 0);                                   // important colours
+    return h;
+}
+
+// 0xFFRRGGBB to the bytes blue, green, red, 0. On a little-endian machine that
+// is the pixel with its top byte cleared, stored as it is.
+void encodePixels(const Pixel* in, std::size_t count, std::uint8_t* out)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        // Whole blocks of a fixed length are what the compiler turns into
+        // vector code at -O2; that halves the cost of a frame's encoding.
+        constexpr std::size_t block = 16;
+        std::size_t i = 0;
+        for (; i + block <= count; i += block) {
+            std::uint32_t cleared[block];
+            for (std::size_t j = 0; j < block; ++j)
+                cleared[j] = in[i + j] & 0x00FFFFFFu;
+            std::memcpy(out + i * bytesPerPixel, cleared, sizeof cleared);
+        }
+        for (; i < count; ++i) {
+            const std::uint32_t cleared = in[i] & 0x00FFFFFFu;
+            std::memcpy(out + i * bytesPerPixel, &cleared, bytesPerPixel);
+        }
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i * bytesPerPixel] = static_cast<std::uint8_t>(in[i]);
+            out[i * bytesPerPixel + 1] = static_cast<std::uint8_t>(in[i] >> 8);
+            out[i * bytesPerPixel + 2] = static_cast<std::uint8_t>(in[i] >> 16);
+            out[i * bytesPerPixel + 3] = 0;
+        }
+    }
+}
+
+Pixel decodePixel(const std::uint8_t* p)
+{
+    return 0xFF000000u | static_cast<Pixel>(p[2]) << 16 | static_cast<Pixel>(p[1]) << 8 | p[0];
+}
+
+bool fitsFormat(int width, int height)
+{
+    return width >= 0 && height >= 0
+        && bmpFileSize(width, height) <= std::numeric_limits<std::uint32_t>::max();
+}
+
+// stdio rather than streams: a stream throws when the path is a folder.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    if (!file)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t piece[64 * 1024];
+    while (const std::size_t n = std::fread(piece, 1, sizeof piece, file.get()))
+        bytes.insert(bytes.end(), piece, piece + n);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
+}
+
+struct Size {
+    std::size_t width = 0;
+    std::size_t height = 0;
+};
+
+// The picture's size, when every field the reader relies on holds what the
+// writer puts there and the file is exactly as long as they say.
+std::optional<Size> checkedSize(const std::vector<std::uint8_t>& f)
+{
+    if (f.size() < bmpHeaderBytes || f[0] != 'B' || f[1] != 'M')
+        return std::nullopt;
+    const std::uint32_t width = get32(&f[18]);
+    const std::uint32_t height = get32(&f[22]);
+    constexpr std::uint32_t intMax = std::numeric_limits<std::int32_t>::max();
+    if (width > intMax || height > intMax)
+        return std::nullopt;
+    const std::uint64_t size = bmpFileSize(static_cast<int>(width), static_cast<int>(height));
+    const bool matches = get32(&f[2]) == size && f.size() == size
+        && get32(&f[10]) == bmpHeaderBytes
+        && get32(&f[14]) == infoHeaderBytes
+        && get16(&f[26]) == 1
+        && get16(&f[28]) == bitsPerPixel
+        && get32(&f[30]) == 0
+        && get32(&f[34]) == size - bmpHeaderBytes;
+    if (!matches)
+        return std::nullopt;
+    return Size{width, height};
+}
+
+} // namespace
+
+std::uint64_t bmpFileSize(int width, int height)
+{
+    return bmpHeaderBytes
+        + bytesPerPixel * static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+}
+
+bool writeBmp(const Snapshot& picture, const ByteSink& sink)
+{
+    if (!fitsFormat(picture.width(), picture.height()))
+        return false;
+    const Header header = makeHeader(picture.width(), picture.height());
+    if (!sink(header.data(), header.size()))
+        return false;
+
+    const auto width = static_cast<std::size_t>(picture.width());
+    // Pieces run on across row ends, so every piece but the last is full. The
+    // buffer is kept from frame to frame: allocating it anew costs page faults
+    // worth half of the encoding itself.
+    thread_local std::vector<std::uint8_t> chunk(chunkPixels * bytesPerPixel);
+    std::size_t used = 0;
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        const Pixel* row = picture.row(y);
+        for (std::size_t x = 0; x < width;) {
+            const std::size_t n = std::min(width - x, chunkPixels - used);
+            encodePixels(row + x, n, chunk.data() + used * bytesPerPixel);
+            used += n;
+            x += n;
+            if (used == chunkPixels) {
+                if (!sink(chunk.data(), chunk.size()))
+                    return false;
+                used = 0;
+            }
+        }
+    }
+    return used == 0 || sink(chunk.data(), used * bytesPerPixel);
+}
+
+std::optional<Snapshot> readBmp(const std::string& path)
+{
+    const auto file = readWholeFile(path);
+    const auto size = file ? checkedSize(*file) : std::nullopt;
+    if (!size)
+        return std::nullopt;
+
+    const auto [width, height] = *size;
+    auto pixels = std::make_shared<std::vector<Pixel>>(width * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* stored = file->data() + bmpHeaderBytes + (height - 1 - y) * width * bytesPerPixel;
+        for (std::size_t x = 0; x < width; ++x)
+            (*pixels)[y * width + x] = decodePixel(stored + x * bytesPerPixel);
+    }
+    return Snapshot(std::move(pixels), static_cast<int>(width), static_cast<int>(height));
+}
+
+} // namespace stukniecia

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Snapshot.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace stukniecia {
+
+// Frames on disk are Windows BMP files at 32 bits per pixel: a 14-byte file
+// header, a 40-byte BITMAPINFOHEADER, then the rows bottom row first, each
+// pixel blue, green, red, 0. No colour table, no masks, no row padding.
+constexpr std::size_t bmpHeaderBytes = 54;
+
+// 54 + 4·W·H.
+std::uint64_t bmpFileSize(int width, int height);
+
+// Receives the encoded bytes in order; returning false stops the encoding.
+using ByteSink = std::function<bool(const std::uint8_t* data, std::size_t size)>;
+
+// Encodes `picture` into `sink` in pieces of a few hundred KB. False when the
+// sink refuses a piece or the picture is too large for the format's 32-bit
+// size fields (nothing is written then).
+bool writeBmp(const Snapshot& picture, const ByteSink& sink);
+
+// Reads back a file in exactly the layout writeBmp produces, pixels as
+// 0xFFRRGGBB, top row first. Anything else, or a file that cannot be read,
+// gives no value.
+std::optional<Snapshot> readBmp(const std::string& path);
+
+} // namespace stukniecia
