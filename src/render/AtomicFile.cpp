@@ -1,0 +1,115 @@
+#include "AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+namespace stukniecia {
+
+namespace {
+
+constexpr int maxNameTries = 16;
+
+// A name nobody can guess ahead, so a planted file cannot keep us from
+// finding a free one; O_EXCL, not the name, is what keeps us off such files.
+std::uint64_t randomTag()
+{
+    std::uint64_t tag = 0;
+    if (::getrandom(&tag, sizeof tag, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof tag))
+        return tag;
+    static std::atomic<std::uint64_t> counter = 0;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^ ++counter;
+}
+
+// "<folder>/.<name>.<tag>.tmp": beside the target, so the rename stays on one
+// file system, and hidden, so a folder view does not list it while it grows.
+std::string tempPathFor(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    char tag[17];
+    std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(randomTag()));
+    return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." + tag + ".tmp";
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path))
+{
+    for (int i = 0; i < maxNameTries; ++i) {
+        if (open() || errno != EEXIST)
+            return;
+    }
+}
+
+AtomicFile::~AtomicFile()
+{
+    discard();
+}
+
+bool AtomicFile::open()
+{
+    tempPath_ = tempPathFor(path_);
+    fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ < 0)
+        tempPath_.clear();
+    return fd_ >= 0;
+}
+
+bool AtomicFile::write(const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0 && isOpen() && !failed_) {
+        const ssize_t n = ::write(fd_, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed_ = true;
+            break;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return isOpen() && !failed_;
+}
+
+// No fsync: the rename already keeps a torn frame from ever showing while the
+// system runs, and waiting for the device per frame would cut the frame rate
+// to the disk's flush latency. A crash may lose the latest frames, which the
+// next run writes again.
+bool AtomicFile::commit()
+{
+    const bool written = isOpen() && !failed_ && closeFile();
+    if (!written || ::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        discard();
+        return false;
+    }
+    tempPath_.clear();
+    return true;
+}
+
+bool AtomicFile::closeFile()
+{
+    // Linux releases the descriptor even when close fails, so it is never retried.
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0;
+}
+
+void AtomicFile::discard() noexcept
+{
+    if (fd_ >= 0)
+        closeFile();
+    if (!tempPath_.empty())
+        ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+}
+
+} // namespace stukniecia

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace stukniecia {
+
+// A file that appears at its path only when it is complete. It is written to
+// a fresh temporary file in the same folder and renamed over the path on
+// commit, so a reader of the path sees the old file or the whole new one,
+// never a part. Whatever goes wrong, the temporary file does not outlive this
+// object and an older file at the path stays as it was.
+class AtomicFile {
+public:
+    // Creates the temporary file; isOpen() tells whether that worked.
+    explicit AtomicFile(std::string path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Appends all of `data`. After a failure the file can only be discarded.
+    bool write(const void* data, std::size_t size);
+
+    // Closes the temporary file and renames it over the path. False when this
+    // or any earlier step failed; nothing is left behind then.
+    bool commit();
+
+private:
+    bool open();
+    bool closeFile();
+    void discard() noexcept;
+
+    std::string path_;
+    std::string tempPath_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+} // namespace stukniecia

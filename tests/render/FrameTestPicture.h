@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "BmpFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace stukniecia {
+
+// A frame as the scene hands it over: a filled bitmap with a diagonal drawn on
+// it, so that a file written upside down or shifted does not read back equal.
+inline Snapshot framePicture(int width, int height, TColor background)
+{
+    Bitmap bitmap;
+    bitmap.setSize(width, height, toPixel(background));
+    for (int y = 0; y < std::min(width, height); ++y)
+        *bitmap.writableSpan(y, y, y + 1) = toPixel(0x00FF00 + static_cast<TColor>(y & 0xFF));
+    return bitmap.snapshot();
+}
+
+// The frame file at `path` holds exactly `expected`.
+inline ::testing::AssertionResult fileHolds(const std::string& path, const Snapshot& expected)
+{
+    const auto back = readBmp(path);
+    if (!back)
+        return ::testing::AssertionFailure() << path << " is not a frame file";
+    if (back->width() != expected.width() || back->height() != expected.height())
+        return ::testing::AssertionFailure() << path << " is " << back->width() << " x " << back->height();
+    for (int y = 0; y < expected.height(); ++y)
+        if (!std::equal(expected.row(y), expected.row(y) + expected.width(), back->row(y)))
+            return ::testing::AssertionFailure() << path << " differs in row " << y;
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace stukniecia

@@ -1,0 +1,179 @@
+#include "FrameFiles.h"
+#include "FrameTestFolder.h"
+#include "FrameTestPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace stukniecia {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FrameWrite, WritesTheSnapshotAsFrameFileOfItsClink)
+{
+    FrameTestFolder folder;
+    const Snapshot picture = framePicture(1280, 1024, clWhite);
+    ASSERT_TRUE(writeFrame(picture, folder.path() + "/", 3, 1));
+
+    const std::string path = folder / "3/1.bmp";
+    EXPECT_EQ(5'242'934u, fs::file_size(path));
+    char signature[2] = {};
+    std::ifstream(path, std::ios::binary).read(signature, 2);
+    EXPECT_EQ("BM", std::string(signature, 2));
+    EXPECT_TRUE(fileHolds(path, picture));
+    EXPECT_EQ((std::set<std::string>{"1.bmp"}), entriesOf(folder / "3")) << "nothing else left beside it";
+}
+
+TEST(FrameWrite, FileIsReadableByOthersLikeAnyNewFile)
+{
+    FrameTestFolder folder;
+    const mode_t oldMask = ::umask(022);
+    const bool written = writeFrame(framePicture(8, 8, clWhite), folder.path() + "/", 2, 1);
+    ::umask(oldMask);
+    ASSERT_TRUE(written);
+    struct stat st {};
+    ASSERT_EQ(0, ::stat((folder / "2/1.bmp").c_str(), &st));
+    EXPECT_EQ(0644u, st.st_mode & 0777u);
+}
+
+TEST(FrameWrite, FolderTextWithoutTrailingSeparatorJoinsTheCount)
+{
+    FrameTestFolder folder;
+    const Snapshot picture = framePicture(16, 12, clWhite);
+    ASSERT_TRUE(writeFrame(picture, folder / "out", 4, 3));
+    EXPECT_TRUE(fileHolds(folder / "out4/3.bmp", picture));
+}
+
+TEST(FrameWrite, RelativeFolderTextsStartAtTheCurrentDirectory)
+{
+    FrameTestFolder folder;
+    folder.enter();
+    const Snapshot picture = framePicture(16, 12, clWhite);
+    ASSERT_TRUE(writeFrame(picture, "", 3, 2));
+    EXPECT_TRUE(fileHolds(folder / "3/2.bmp", picture));
+    ASSERT_TRUE(writeFrame(picture, "klatki/nowe/", 5, 1));
+    EXPECT_TRUE(fileHolds(folder / "klatki/nowe/5/1.bmp", picture));
+}
+
+TEST(FrameWrite, ReplacesAnOlderFrameOfTheSameName)
+{
+    FrameTestFolder folder;
+    const std::string text = folder.path() + "/";
+    ASSERT_TRUE(writeFrame(framePicture(40, 30, clWhite), text, 3, 3));
+    const Snapshot last = framePicture(20, 10, 0x0000FF);
+    ASSERT_TRUE(writeFrame(last, text, 3, 3));
+    EXPECT_TRUE(fileHolds(folder / "3/3.bmp", last));
+    EXPECT_EQ((std::set<std::string>{"3.bmp"}), entriesOf(folder / "3"));
+}
+
+// After a failed write: no frame file was made and no temporary file is left
+// beside it; then a write to a good place still works.
+void expectDroppedCleanly(const std::string& folderText, std::int32_t guests, std::int32_t licznik)
+{
+    EXPECT_FALSE(fs::is_regular_file(framePath(folderText, guests, licznik)));
+    const std::string tempPrefix = "." + std::to_string(licznik) + ".bmp";
+    for (const std::string& name : entriesOf(countFolder(folderText, guests)))
+        EXPECT_NE(0u, name.rfind(tempPrefix, 0)) << "left behind: " << name;
+
+    FrameTestFolder good;
+    EXPECT_TRUE(writeFrame(framePicture(8, 8, clWhite), good.path() + "/", guests, licznik));
+}
+
+TEST(FrameWriteFailure, IsDroppedWhereverTheFrameCannotBeWritten)
+{
+    FrameTestFolder folder;
+    std::ofstream(folder / "plik") << "a regular file";
+    std::ofstream(folder / "4") << "a regular file named like the count folder";
+    fs::create_directories(folder / "zajete/4/3.bmp");
+
+    struct Case {
+        const char* what;
+        std::string folderText;
+        std::int32_t guests;
+    };
+    const Case cases[] = {
+        {"count folder under a regular file", folder / "plik/", 4},
+        {"count folder name taken by a regular file", folder.path() + "/", 4},
+        {"frame path names an existing folder", folder / "zajete/", 4},
+        // /proc refuses new names even to root.
+        {"count folder that cannot be created", "/proc/", -1},
+        {"count folder that takes no new files", "/proc/", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(writeFrame(framePicture(64, 48, clWhite), c.folderText, c.guests, 3));
+        expectDroppedCleanly(c.folderText, c.guests, 3);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "zajete/4/3.bmp"));
+    EXPECT_EQ((std::set<std::string>{"3.bmp"}), entriesOf(folder / "zajete/4"));
+}
+
+TEST(FrameWriteFailure, ReadOnlyCountFolderKeepsItsOlderFrame)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root; /proc covers the unwritable folder for root";
+    FrameTestFolder folder;
+    const std::string text = folder.path() + "/";
+    const Snapshot older = framePicture(32, 16, clWhite);
+    ASSERT_TRUE(writeFrame(older, text, 4, 3));
+    fs::permissions(folder / "4", fs::perms::owner_read | fs::perms::owner_exec);
+
+    EXPECT_FALSE(writeFrame(framePicture(32, 16, 0x0000FF), text, 4, 3));
+    EXPECT_FALSE(writeFrame(older, text, 4, 5));
+    EXPECT_FALSE(writeFrame(older, folder / "4/", 2, 1)) << "a level below it cannot be created either";
+
+    fs::permissions(folder / "4", fs::perms::owner_all);
+    EXPECT_TRUE(fileHolds(folder / "4/3.bmp", older));
+    expectDroppedCleanly(text, 4, 5);
+    EXPECT_EQ((std::set<std::string>{"3.bmp"}), entriesOf(folder / "4"));
+}
+
+// Runs `body` in a child process whose files may not grow past `limit`
+// bytes, as on a full disk; the child's exit status is body's result.
+bool inChildWithFileSizeLimit(rlim_t limit, const std::function<bool()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit fileSize{};
+        ::getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FrameWriteFailure, FullDiskLeavesNoPartialFileAndKeepsTheOlderFrame)
+{
+    FrameTestFolder folder;
+    const std::string text = folder.path() + "/";
+    const Snapshot older = framePicture(64, 48, clWhite);
+    ASSERT_TRUE(writeFrame(older, text, 4, 3));
+
+    const bool childSawEveryOutcome = inChildWithFileSizeLimit(1 << 20, [&text] {
+        const Snapshot large = framePicture(1280, 1024, 0x0000FF);
+        const bool freshDropped = !writeFrame(large, text, 4, 4);
+        const bool replacementDropped = !writeFrame(large, text, 4, 3);
+        const bool smallStillWritten = writeFrame(framePicture(64, 48, 0x00FF00), text, 4, 5);
+        return freshDropped && replacementDropped && smallStillWritten;
+    });
+    EXPECT_TRUE(childSawEveryOutcome);
+
+    EXPECT_TRUE(fileHolds(folder / "4/3.bmp", older));
+    EXPECT_EQ((std::set<std::string>{"3.bmp", "5.bmp"}), entriesOf(folder / "4"));
+}
+
+} // namespace
+} // namespace stukniecia
