@@ -1,0 +1,260 @@
+#include "TForm1.h"
+
+#include "FrameFiles.h"
+#include "ImageView.h"
+#include "ModelErrors.h"
+#include "Panel.h"
+#include "Random.h"
+#include "Seating.h"
+#include "Sequencer.h"
+#include "SpinEdit.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace stukniecia {
+
+namespace {
+
+// The layout is laid out in pixels at 96 dpi; Qt scales them with the screen.
+constexpr int panelHeight = 89;
+constexpr QSize designedClientSize(665, 561);
+
+const QString caption = QStringLiteral(
+    "Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym");
+const QString folderPickerCaption =
+    QStringLiteral("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.");
+
+// Rendered from the SVG icon at build time, at the sizes desktops ask for.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/stukniecia-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+template <class Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* label(const QString& text, QWidget* parent, const char* name, QPoint topLeft)
+{
+    auto* l = named(new QLabel(text, parent), name);
+    l->move(topLeft);
+    l->adjustSize(); // sized to its text
+    return l;
+}
+
+QPushButton* button(const QString& text, QWidget* parent, const char* name, QRect geometry)
+{
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setGeometry(geometry);
+    // Enter clicks the focused button, as Space does; in a plain window this
+    // makes neither of them a default button.
+    b->setAutoDefault(true);
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setUpForm();
+    createImage();
+    createPanel();
+    createSaveGroup();
+    Timer1 = named(new Timer(this), "Timer1");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(Image1, 1);
+
+    arrangeTabOrder();
+    connectHandlers();
+    FormCreate();
+    Button1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setUpForm()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(caption);
+    setWindowIcon(programIcon());
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    resize(designedClientSize);
+}
+
+void TForm1::createImage()
+{
+    Image1 = named(new ImageView(this), "Image1");
+}
+
+void TForm1::createPanel()
+{
+    Panel1 = named(new Panel(this), "Panel1");
+    Panel1->setFixedHeight(panelHeight);
+
+    Label1 = label(QStringLiteral("Ilość biesiadników:"), Panel1, "Label1", {433, 8});
+    Label2 = label(QStringLiteral("Szybkość:"), Panel1, "Label2", {210, 13});
+    Button1 = button(QStringLiteral("Symuluj stuknięcia"), Panel1, "Button1", {8, 8, 177, 25});
+
+    SpinEdit1 = named(new SpinEdit(Panel1), "SpinEdit1");
+    SpinEdit1->setGeometry(528, 5, 65, 22);
+    SpinEdit1->setValue(4);
+
+    TrackBar1 = named(new TrackBar(Panel1), "TrackBar1");
+    TrackBar1->setGeometry(264, 8, 150, 45);
+}
+
+void TForm1::createSaveGroup()
+{
+    GroupBox1 = named(new QGroupBox(QStringLiteral("Lokalizacja zapisu graficznych plików wyjściowych:"), Panel1),
+                      "GroupBox1");
+    GroupBox1->setGeometry(8, 40, 585, 43);
+
+    Edit1 = named(new QLineEdit(QString::fromStdString(defaultFolderText()), GroupBox1), "Edit1");
+    Edit1->setGeometry(8, 16, 242, Edit1->sizeHint().height()); // height fitted to the font
+
+    Button2 = button(QStringLiteral("Przeglądaj..."), GroupBox1, "Button2", {256, 15, 89, 25});
+
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Zapisuj wyjście na dysk"), GroupBox1), "CheckBox1");
+    CheckBox1->setGeometry(425, 18, 162, 17);
+}
+
+void TForm1::arrangeTabOrder()
+{
+    setTabOrder(Button1, SpinEdit1);
+    setTabOrder(SpinEdit1, TrackBar1);
+    setTabOrder(TrackBar1, Edit1);
+    setTabOrder(Edit1, Button2);
+    setTabOrder(Button2, CheckBox1);
+}
+
+auto TForm1::guarded(void (TForm1::*handler)())
+{
+    return [this, handler] { errors_.run([this, handler] { (this->*handler)(); }); };
+}
+
+void TForm1::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
+    connect(Timer1, &Timer::tick, this, guarded(&TForm1::Timer1Timer));
+    connect(TrackBar1, &TrackBar::changed, this, guarded(&TForm1::TrackBar1Change));
+}
+
+void TForm1::FormCreate()
+{
+    Randomize();
+    bmp_.emplace();
+}
+
+void TForm1::Button1Click()
+{
+    try {
+        scene_.resizeTable(SpinEdit1->value());
+        TrackBar1Change();
+        scene_.sizeScene(SpinEdit1->value());
+        bmp_->setSize(scene_.width, scene_.height);
+        resize(bmp_->width(), bmp_->height() + Panel1->height());
+        Edit1->setEnabled(false);
+        bmp_->prepare();
+        seatGuests(scene_);
+        wyswietlLudzi();
+        scene_.resetSequencer();
+        Timer1->setEnabled(true);
+    } catch (const SeatingRefused&) {
+        abandonRun();
+        throw;
+    } catch (const SeatingJam&) {
+        abandonRun();
+        throw;
+    }
+}
+
+// A count that cannot be seated leaves no simulation half made: neither the
+// one it replaces nor its own goes on ticking.
+void TForm1::abandonRun()
+{
+    Timer1->setEnabled(false);
+    Edit1->setEnabled(true);
+}
+
+void TForm1::Timer1Timer()
+{
+    bmp_->setBrushWhite();
+    if (nextClink(scene_) == ClinkOutcome::Clink) {
+        bmp_->drawClink(scene_);
+    } else {
+        Timer1->setEnabled(false);
+        Edit1->setEnabled(true);
+        bmp_->drawFinal(scene_);
+    }
+    showBitmap();
+    saveFrame();
+}
+
+void TForm1::TrackBar1Change()
+{
+    Timer1->setInterval(TrackBar1->maximum() - TrackBar1->position());
+}
+
+void TForm1::Button2Click()
+{
+    QString folder = folderPicker_->pickFolder(this, folderPickerCaption);
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    Edit1->setText(folder);
+}
+
+void TForm1::wyswietlLudzi()
+{
+    bmp_->drawGuests(scene_);
+    showBitmap();
+}
+
+void TForm1::showBitmap()
+{
+    Image1->setPicture(bmp_->snapshot());
+}
+
+// Frames are a by-product: a frame that cannot be written is skipped and the
+// simulation goes on.
+void TForm1::saveFrame() noexcept
+{
+    if (!CheckBox1->isChecked())
+        return;
+    try {
+        writeFrame(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(), scene_.licznik);
+    } catch (...) {
+    }
+}
+
+void TForm1::setFolderPicker(std::unique_ptr<FolderPicker> picker)
+{
+    folderPicker_ = std::move(picker);
+}
+
+void TForm1::setErrorDisplay(std::unique_ptr<ErrorDisplay> display)
+{
+    errors_.setDisplay(std::move(display));
+}
+
+} // namespace stukniecia

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "DialogFolderPicker.h"
+#include "ErrorHandler.h"
+#include "Scene.h"
+#include "SceneBitmap.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace stukniecia {
+
+class ImageView;
+class Panel;
+class SpinEdit;
+class Timer;
+class TrackBar;
+
+// The program's one window: the guest count, the pace and where frames go in
+// the panel on top, the picture below it. Every component carries its name
+// from the layout as its object name too.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Event handlers. They throw on failure; connected, each runs inside the
+    // application's error handler.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Timer1Timer();
+    void TrackBar1Change();
+
+    // Draws every guest and shows the picture.
+    void wyswietlLudzi();
+
+    // Tests put scripted dialogs in place of the real ones and read the
+    // simulation back.
+    void setFolderPicker(std::unique_ptr<FolderPicker> picker);
+    void setErrorDisplay(std::unique_ptr<ErrorDisplay> display);
+    const Scene& scene() const { return scene_; }
+
+private:
+    void setUpForm();
+    void createImage();
+    void createPanel();
+    void createSaveGroup();
+    void arrangeTabOrder();
+    void connectHandlers();
+
+    auto guarded(void (TForm1::*handler)());
+    void abandonRun();
+    void showBitmap();
+    void saveFrame() noexcept;
+
+    // The components, in the layout's order. Qt's parent-child ownership
+    // deletes them with the window.
+    ImageView* Image1 = nullptr;
+    Panel* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
+    TrackBar* TrackBar1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    Timer* Timer1 = nullptr;
+
+    ErrorHandler errors_{this};
+    std::unique_ptr<FolderPicker> folderPicker_ = std::make_unique<DialogFolderPicker>();
+    Scene scene_;
+    std::optional<SceneBitmap> bmp_; // made by FormCreate
+};
+
+} // namespace stukniecia

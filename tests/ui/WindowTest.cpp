@@ -1,0 +1,480 @@
+#include "WindowTest.h"
+
+#include "FrameFiles.h"
+#include "ImageView.h"
+#include "Panel.h"
+#include "Random.h"
+#include "SpinEdit.h"
+#include "TForm1.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+using namespace stukniecia;
+
+namespace {
+
+class RecordingDisplay : public ErrorDisplay {
+public:
+    explicit RecordingDisplay(std::vector<ShownError>& log) : log_(log) {}
+    void showError(QWidget*, const QString& title, const QString& text) override { log_.push_back({title, text}); }
+
+private:
+    std::vector<ShownError>& log_;
+};
+
+// Answers with the queued folder texts, one per call; cancels when none is left.
+class ScriptedPicker : public FolderPicker {
+public:
+    ScriptedPicker(std::vector<QString>& answers, std::vector<QString>& captions)
+        : answers_(answers), captions_(captions)
+    {
+    }
+    QString pickFolder(QWidget*, const QString& caption) override
+    {
+        captions_.push_back(caption);
+        if (answers_.empty())
+            return {};
+        QString answer = answers_.front();
+        answers_.erase(answers_.begin());
+        return answer;
+    }
+
+private:
+    std::vector<QString>& answers_;
+    std::vector<QString>& captions_;
+};
+
+template <class T>
+T* child(QWidget& form, const char* name)
+{
+    T* found = form.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
+
+// True when any pixel of the caption's corner is not white.
+bool captionAreaInked(const Snapshot& picture)
+{
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 200; ++x)
+            if (picture.pixel(x, y) != 0xFFFFFFFF)
+                return true;
+    return false;
+}
+
+constexpr std::int64_t frameFileSize = 54 + 4LL * 1280 * 1024;
+
+} // namespace
+
+void WindowTest::init()
+{
+    errors_.clear();
+    folderAnswers_.clear();
+    pickerCaptions_.clear();
+    form_ = std::make_unique<TForm1>();
+    form_->setErrorDisplay(std::make_unique<RecordingDisplay>(errors_));
+    form_->setFolderPicker(std::make_unique<ScriptedPicker>(folderAnswers_, pickerCaptions_));
+    RandSeed(20240601); // the same seating every run
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void WindowTest::cleanup()
+{
+    form_.reset();
+}
+
+void WindowTest::start()
+{
+    child<QPushButton>(*form_, "Button1")->click();
+}
+
+void WindowTest::tick()
+{
+    form_->Timer1Timer();
+}
+
+void WindowTest::startsWithTheLayoutsDefaults()
+{
+    TForm1& form = *form_;
+    QCOMPARE(form.size(), QSize(665, 561));
+    QCOMPARE(form.windowTitle(),
+             QString::fromUtf8("Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym"));
+    QVERIFY(!form.windowIcon().pixmap(32).isNull());
+    QCOMPARE(form.font().family(), QString("Tahoma"));
+    QCOMPARE(form.font().pointSize(), 8);
+
+    QCOMPARE(child<QPushButton>(form, "Button1")->text(), QString::fromUtf8("Symuluj stuknięcia"));
+    QCOMPARE(child<QPushButton>(form, "Button2")->text(), QString::fromUtf8("Przeglądaj..."));
+    QCOMPARE(child<QLabel>(form, "Label1")->text(), QString::fromUtf8("Ilość biesiadników:"));
+    QCOMPARE(child<QLabel>(form, "Label2")->text(), QString::fromUtf8("Szybkość:"));
+    QCOMPARE(child<QGroupBox>(form, "GroupBox1")->title(),
+             QString::fromUtf8("Lokalizacja zapisu graficznych plików wyjściowych:"));
+    QCOMPARE(child<QCheckBox>(form, "CheckBox1")->text(), QString::fromUtf8("Zapisuj wyjście na dysk"));
+    QCOMPARE(child<QPushButton>(form, "Button1")->font().family(), QString("Tahoma"));
+
+    const Panel* panel = child<Panel>(form, "Panel1");
+    QCOMPARE(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
+    QCOMPARE(panel->lineWidth(), 1);
+
+    QCOMPARE(child<SpinEdit>(form, "SpinEdit1")->text(), QString("4"));
+    QCOMPARE(child<SpinEdit>(form, "SpinEdit1")->value(), 4);
+    QCOMPARE(child<TrackBar>(form, "TrackBar1")->position(), 500);
+    QVERIFY(!child<QCheckBox>(form, "CheckBox1")->isChecked());
+    QCOMPARE(child<QLineEdit>(form, "Edit1")->text(), QString::fromStdString(defaultFolderText()));
+    QVERIFY(child<QLineEdit>(form, "Edit1")->text().endsWith("/Stukniecia/"));
+    QVERIFY(child<QLineEdit>(form, "Edit1")->isEnabled());
+    QVERIFY(child<ImageView>(form, "Image1")->picture().isNull());
+    QCOMPARE(form.focusWidget(), child<QPushButton>(form, "Button1"));
+
+    // The slider's position was set while the window was built, which the
+    // timer never heard of.
+    const Timer* timer = child<Timer>(form, "Timer1");
+    QVERIFY(!timer->enabled());
+    QCOMPARE(timer->interval(), 1000);
+}
+
+void WindowTest::placesEveryComponent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Image1") << "Image1" << QRect(0, 89, 665, 472);
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 665, 89);
+    QTest::newRow("Button1") << "Button1" << QRect(8, 8, 177, 25);
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(528, 5, 65, 22);
+    QTest::newRow("TrackBar1") << "TrackBar1" << QRect(264, 8, 150, 45);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 40, 585, 43);
+    QTest::newRow("Button2") << "Button2" << QRect(256, 15, 89, 25);
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(425, 18, 162, 17);
+}
+
+void WindowTest::placesEveryComponent()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    const QWidget* widget = form_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void WindowTest::tabsThroughTheControlsInOrder()
+{
+    // The labels take their size from their text, the folder field its height
+    // from the font.
+    for (const char* name : {"Label1", "Label2"}) {
+        const QLabel* label = child<QLabel>(*form_, name);
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+    QCOMPARE(child<QLabel>(*form_, "Label1")->pos(), QPoint(433, 8));
+    QCOMPARE(child<QLabel>(*form_, "Label2")->pos(), QPoint(210, 13));
+    const QLineEdit* edit = child<QLineEdit>(*form_, "Edit1");
+    QCOMPARE(edit->geometry(), QRect(8, 16, 242, edit->sizeHint().height()));
+
+    const std::vector<const char*> order = {"SpinEdit1", "TrackBar1", "Edit1", "Button2", "CheckBox1", "Button1"};
+    for (const char* name : order) {
+        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form_->focusWidget()->objectName(), QString(name));
+    }
+}
+
+void WindowTest::tabSkipsTheFolderFieldDuringARun()
+{
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000); // no real ticks
+    start();
+    QVERIFY(!child<QLineEdit>(*form_, "Edit1")->isEnabled());
+    child<QPushButton>(*form_, "Button1")->setFocus();
+    const std::vector<const char*> order = {"SpinEdit1", "TrackBar1", "Button2", "CheckBox1", "Button1"};
+    for (const char* name : order) {
+        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form_->focusWidget()->objectName(), QString(name));
+    }
+}
+
+void WindowTest::enterOrSpaceOnTheStartButtonStarts_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void WindowTest::enterOrSpaceOnTheStartButtonStarts()
+{
+    QFETCH(Qt::Key, key);
+    QTest::keyClick(form_->focusWidget(), key);
+    QCOMPARE(form_->scene().mans.size(), std::size_t(4));
+    QVERIFY(child<Timer>(*form_, "Timer1")->enabled());
+}
+
+void WindowTest::defaultRunOfFourGuests()
+{
+    const Timer* timer = child<Timer>(*form_, "Timer1");
+    const QLineEdit* edit = child<QLineEdit>(*form_, "Edit1");
+    const ImageView* image = child<ImageView>(*form_, "Image1");
+
+    start();
+    QCOMPARE(form_->size(), QSize(1280, 1113));
+    QCOMPARE(image->size(), QSize(1280, 1024));
+    QCOMPARE(image->pictureRect(), QRect(0, 0, 1280, 1024)); // shown unscaled
+    QVERIFY(timer->enabled());
+    QCOMPARE(timer->interval(), 500);
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(form_->scene().mans.size(), std::size_t(4));
+    QVERIFY(!captionAreaInked(image->picture()));
+
+    const std::vector<std::pair<int, int>> pairs = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Snapshot before = image->picture();
+        tick();
+        QCOMPARE(std::pair(form_->scene().k, form_->scene().l), pairs[i]);
+        QCOMPARE(form_->scene().licznik, int(i + 1));
+        QVERIFY(image->picture().bits() != before.bits()); // a new picture is shown
+        QVERIFY(captionAreaInked(image->picture()));
+        QVERIFY(timer->enabled());
+        QVERIFY(!edit->isEnabled());
+    }
+
+    tick();
+    QCOMPARE(form_->scene().licznik, 6);
+    QVERIFY(!timer->enabled());
+    QVERIFY(edit->isEnabled());
+    QVERIFY(errors_.empty());
+}
+
+void WindowTest::sliderAtItsRightEndPausesARun()
+{
+    Timer* timer = child<Timer>(*form_, "Timer1");
+    TrackBar* slider = child<TrackBar>(*form_, "TrackBar1");
+    slider->setPosition(1000);
+    start();
+    QVERIFY(timer->enabled());
+    QCOMPARE(timer->interval(), 0);
+    QCOMPARE(timer->remainingTime(), -1);
+    QTest::qWait(100);
+    QCOMPARE(form_->scene().licznik, 0);
+
+    // Back to the slowest pace: a whole new countdown starts.
+    QTest::keyClick(slider, Qt::Key_Home);
+    QCOMPARE(timer->interval(), 999);
+    QVERIFY(timer->remainingTime() > 500);
+
+    QTest::keyClick(slider, Qt::Key_End);
+    QCOMPARE(timer->interval(), 0);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(timer->interval(), 1);
+    QTRY_VERIFY(form_->scene().licznik > 0);
+    QVERIFY(errors_.empty());
+}
+
+void WindowTest::startDuringARunReplacesIt()
+{
+    Timer* timer = child<Timer>(*form_, "Timer1");
+    const ImageView* image = child<ImageView>(*form_, "Image1");
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1); // 999 ms
+    start();
+    for (int i = 0; i < 3; ++i)
+        tick();
+    QCOMPARE(form_->scene().licznik, 3);
+    QVERIFY(captionAreaInked(image->picture()));
+    const auto seatedBefore = form_->scene().mans;
+
+    QTest::qWait(300);
+    const int remaining = timer->remainingTime();
+    QVERIFY(remaining <= 699);
+    start();
+    QCOMPARE(form_->scene().licznik, 0);
+    QCOMPARE(form_->scene().k, 0);
+    QCOMPARE(form_->scene().l, 0);
+    QVERIFY(form_->scene().mans != seatedBefore);
+    QVERIFY(!captionAreaInked(image->picture())); // lines and caption are gone
+    QVERIFY(timer->enabled());
+    QVERIFY(timer->remainingTime() <= remaining); // the same interval again: no new countdown
+
+    tick();
+    QCOMPARE(form_->scene().licznik, 1);
+    QCOMPARE(std::pair(form_->scene().k, form_->scene().l), std::pair(0, 1));
+}
+
+void WindowTest::spinTextGivesTheGuestCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("guests");
+    QTest::newRow("abc") << "abc" << 0;
+    QTest::newRow("trailing blank") << "12 " << 0;
+    QTest::newRow("leading blank") << " 12" << 12;
+    QTest::newRow("hexadecimal") << "$10" << 16;
+}
+
+void WindowTest::spinTextGivesTheGuestCount()
+{
+    QFETCH(QString, text);
+    QFETCH(int, guests);
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    child<SpinEdit>(*form_, "SpinEdit1")->setText(text);
+    start();
+    QVERIFY(errors_.empty());
+    QCOMPARE(form_->scene().mans.size(), std::size_t(guests));
+    QCOMPARE(child<SpinEdit>(*form_, "SpinEdit1")->text(), text); // the field is left as typed
+}
+
+void WindowTest::fewerThanTwoGuestsEndAtOnce_data()
+{
+    QTest::addColumn<int>("guests");
+    QTest::newRow("one") << 1;
+    QTest::newRow("none") << 0;
+}
+
+void WindowTest::fewerThanTwoGuestsEndAtOnce()
+{
+    QFETCH(int, guests);
+    const ImageView* image = child<ImageView>(*form_, "Image1");
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(guests);
+    start();
+    QVERIFY(!captionAreaInked(image->picture()));
+    tick();
+    QCOMPARE(form_->scene().licznik, 0);
+    QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
+    QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
+    QVERIFY(captionAreaInked(image->picture())); // the final caption
+}
+
+void WindowTest::negativeCountShowsARangeErrorAndTheRunGoesOn()
+{
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start();
+    tick();
+    const auto sceneBefore = form_->scene().mans;
+    const Snapshot pictureBefore = child<ImageView>(*form_, "Image1")->picture();
+
+    child<SpinEdit>(*form_, "SpinEdit1")->setText("-1");
+    start();
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QCOMPARE(errors_[0].text, QString("Range check error."));
+    QCOMPARE(errors_[0].title, QString("ui_window_tests"));
+
+    QVERIFY(form_->scene().mans == sceneBefore);
+    QCOMPARE(form_->scene().licznik, 1);
+    QCOMPARE(child<ImageView>(*form_, "Image1")->picture().bits(), pictureBefore.bits());
+    QVERIFY(child<Timer>(*form_, "Timer1")->enabled());
+    QVERIFY(!child<QLineEdit>(*form_, "Edit1")->isEnabled());
+    tick();
+    QCOMPARE(form_->scene().licznik, 2);
+}
+
+void WindowTest::countThatCannotFitIsRefusedAndStopsTheRun()
+{
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start();
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(300);
+    start();
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QCOMPARE(errors_[0].text,
+             QString::fromUtf8("Nie da się rozsadzić 300 biesiadników: tylu nie zmieści się na obrazie."));
+    QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
+    QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
+}
+
+void WindowTest::seatingJamStopsTheRun()
+{
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start();
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(250);
+    start();
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QVERIFY2(errors_[0].text.startsWith(QString::fromUtf8("Zabrakło miejsca przy stole: posadzono ")),
+             qPrintable(errors_[0].text));
+    QVERIFY(errors_[0].text.endsWith(
+        QString::fromUtf8(" z 250 biesiadników. Spróbuj ponownie lub zmniejsz ich liczbę.")));
+    QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
+    QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
+
+    // The window is still usable.
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(4);
+    start();
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QVERIFY(child<Timer>(*form_, "Timer1")->enabled());
+}
+
+void WindowTest::cancelledFolderPickerChangesNothing()
+{
+    QLineEdit* edit = child<QLineEdit>(*form_, "Edit1");
+    edit->setText("/somewhere/");
+    child<QPushButton>(*form_, "Button2")->click();
+    QCOMPARE(pickerCaptions_,
+             std::vector<QString>{QString::fromUtf8(
+                 "Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.")});
+    QCOMPARE(edit->text(), QString("/somewhere/"));
+}
+
+void WindowTest::chosenFolderGetsOneTrailingSlash_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("without") << "/tmp/out" << "/tmp/out/";
+    QTest::newRow("with") << "/tmp/out/" << "/tmp/out/";
+    QTest::newRow("root") << "/" << "/";
+}
+
+void WindowTest::chosenFolderGetsOneTrailingSlash()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, shown);
+    // Also during a run, while the field itself is disabled.
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start();
+    folderAnswers_ = {chosen};
+    child<QPushButton>(*form_, "Button2")->click();
+    QCOMPARE(child<QLineEdit>(*form_, "Edit1")->text(), shown);
+}
+
+void WindowTest::savingWritesEveryFrame()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/frames/");
+    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
+    start();
+    for (int i = 0; i < 4; ++i)
+        tick();
+    QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
+
+    const QDir countFolder(dir.path() + "/frames/3");
+    QCOMPARE(countFolder.entryList(QDir::Files, QDir::Name), (QStringList{"1.bmp", "2.bmp", "3.bmp"}));
+    for (const QString& name : countFolder.entryList(QDir::Files))
+        QCOMPARE(QFileInfo(countFolder.filePath(name)).size(), frameFileSize);
+
+    // The end tick wrote 3.bmp once more, with the final caption: the picture shown now.
+    const QImage last = QImage(countFolder.filePath("3.bmp")).convertToFormat(QImage::Format_RGB32);
+    const Snapshot shown = child<ImageView>(*form_, "Image1")->picture();
+    QCOMPARE(last.size(), QSize(shown.width(), shown.height()));
+    for (int y = 0; y < shown.height(); ++y)
+        QVERIFY(std::memcmp(last.constScanLine(y), shown.row(y), std::size_t(shown.width()) * 4) == 0);
+}
+
+void WindowTest::savingOffWritesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(2);
+    start();
+    tick();
+    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true); // from the next tick on
+    tick();
+    QCOMPARE(QDir(dir.path() + "/2").entryList(QDir::Files), QStringList{"1.bmp"});
+}

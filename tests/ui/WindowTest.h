@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TForm1.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct ShownError {
+    QString title;
+    QString text;
+};
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithTheLayoutsDefaults();
+    void placesEveryComponent_data();
+    void placesEveryComponent();
+    void tabsThroughTheControlsInOrder();
+    void tabSkipsTheFolderFieldDuringARun();
+    void enterOrSpaceOnTheStartButtonStarts_data();
+    void enterOrSpaceOnTheStartButtonStarts();
+
+    void defaultRunOfFourGuests();
+    void sliderAtItsRightEndPausesARun();
+    void startDuringARunReplacesIt();
+    void spinTextGivesTheGuestCount_data();
+    void spinTextGivesTheGuestCount();
+    void fewerThanTwoGuestsEndAtOnce_data();
+    void fewerThanTwoGuestsEndAtOnce();
+
+    void negativeCountShowsARangeErrorAndTheRunGoesOn();
+    void countThatCannotFitIsRefusedAndStopsTheRun();
+    void seatingJamStopsTheRun();
+
+    void cancelledFolderPickerChangesNothing();
+    void chosenFolderGetsOneTrailingSlash_data();
+    void chosenFolderGetsOneTrailingSlash();
+    void savingWritesEveryFrame();
+    void savingOffWritesNothing();
+
+private:
+    void start();
+    void tick();
+
+    std::unique_ptr<stukniecia::TForm1> form_;
+    std::vector<ShownError> errors_;
+    std::vector<QString> folderAnswers_;
+    std::vector<QString> pickerCaptions_;
+};
