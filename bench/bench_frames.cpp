@@ -4,11 +4,14 @@
 // write fresh names, so the ratio printed at the end is the cost of encoding
 // and of writing each frame through a temporary file.
 #include "Bitmap.h"
+#include "BmpBuffer.h"
 #include "BmpFile.h"
 #include "FrameFiles.h"
+#include "FrameWriter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -47,12 +50,9 @@ Snapshot scenePicture()
 
 std::vector<std::uint8_t> encodedFrame(const Snapshot& picture)
 {
-    std::vector<std::uint8_t> bytes;
-    writeBmp(picture, [&bytes](const std::uint8_t* data, std::size_t size) {
-        bytes.insert(bytes.end(), data, data + size);
-        return true;
-    });
-    return bytes;
+    BmpBuffer file;
+    file.encode(picture);
+    return {file.data(), file.data() + file.size()};
 }
 
 // open, write, close: the least a program can do to put the bytes in a file.
@@ -92,14 +92,34 @@ void countFrames(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bmpFileSize(frameWidth, frameHeight)));
 }
 
+// What a clink tick changes before its frame is written: a line across the
+// picture and the caption in the corner.
+void drawTick(Bitmap& bitmap, int tick)
+{
+    const Pixel colour = toPixel(static_cast<TColor>(tick * 97 % 65535));
+    for (int y = 100; y < 900; ++y) {
+        const int x = 100 + (y * 7 + tick * 13) % 1000;
+        *bitmap.writableSpan(y, x, x + 1) = colour;
+    }
+    for (int y = 10; y < 34; ++y)
+        std::fill_n(bitmap.writableSpan(y, 10, 300), 290, colour);
+}
+
+// Frames as a run writes them: one writer, a new hand-over per frame, the
+// previous one let go as the window's image control does.
 void writeFrames(benchmark::State& state, const std::string& folderText, Names names)
 {
-    const Snapshot picture = scenePicture();
+    Bitmap bitmap;
+    bitmap.setSize(frameWidth, frameHeight, toPixel(clWhite));
+    Snapshot shown = bitmap.snapshot();
+    FrameWriter frames;
     const std::string folder = countFolder(folderText, guestCount);
     std::int32_t licznik = 0;
     for (auto _ : state) {
-        if (!writeFrame(picture, folderText, guestCount, nextNumber(state, names, licznik, folder))) {
-            state.SkipWithError("writeFrame failed");
+        drawTick(bitmap, licznik);
+        shown = bitmap.snapshot();
+        if (!frames.write(shown, folderText, guestCount, nextNumber(state, names, licznik, folder))) {
+            state.SkipWithError("writing a frame failed");
             break;
         }
     }

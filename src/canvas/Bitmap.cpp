@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -23,6 +24,7 @@ void Bitmap::setSize(int width, int height, Pixel fill)
     height_ = height;
     current_ = std::move(resized);
     spare_.reset();
+    lastHandOver_ = 0;
     written_.assign(height_, Span{});
     writtenRows_.clear();
 }
@@ -36,9 +38,20 @@ Pixel* Bitmap::writableSpan(int y, int x0, int x1)
     return current_->data() + offset(y) + x0;
 }
 
-Snapshot Bitmap::snapshot() const
+Snapshot Bitmap::snapshot()
 {
-    return Snapshot(current_, width_, height_);
+    static std::atomic<std::uint64_t> handOvers = 0;
+    const std::uint64_t serial = ++handOvers;
+    std::shared_ptr<SnapshotChanges> changes;
+    if (lastHandOver_ != 0 && spare_) {
+        changes = std::make_shared<SnapshotChanges>();
+        changes->since = lastHandOver_;
+        changes->spans.reserve(writtenRows_.size());
+        for (int y : writtenRows_)
+            changes->spans.push_back({y, written_[y].begin, written_[y].end});
+    }
+    lastHandOver_ = serial;
+    return Snapshot(current_, width_, height_, serial, std::move(changes));
 }
 
 void Bitmap::makePrivate()

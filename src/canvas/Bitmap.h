@@ -30,7 +30,9 @@ public:
     // Pixels x0 .. x1-1 of row y, for writing; the caller stays inside the bitmap.
     Pixel* writableSpan(int y, int x0, int x1);
 
-    Snapshot snapshot() const;
+    // The hand-over: the picture as it is now, with the spans that changed
+    // since the previous hand-over when they are known.
+    Snapshot snapshot();
 
 private:
     using Buffer = std::vector<Pixel>;
@@ -52,6 +54,9 @@ private:
     std::shared_ptr<Buffer> spare_;
     std::vector<Span> written_;       // per row, columns written since spare_ matched
     std::vector<int> writtenRows_;    // rows whose span in written_ is not empty
+    // Serial of the last hand-over, 0 before the first one at this size.
+    // Since it, every write has gone into written_ as long as spare_ is set.
+    std::uint64_t lastHandOver_ = 0;
 };
 
 } // namespace stukniecia

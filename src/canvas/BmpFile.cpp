@@ -15,6 +15,7 @@ namespace {
 
 using Header = std::array<std::uint8_t, bmpHeaderBytes>;
 
+
 constexpr std::uint32_t infoHeaderBytes = 40;
 constexpr std::uint16_t bitsPerPixel = 32;
 constexpr std::size_t bytesPerPixel = 4;
@@ -46,7 +47,9 @@ std::uint32_t get32(const std::uint8_t* p)
         | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-Header makeHeader(int width, int height)
+} // namespace
+
+Header bmpHeader(int width, int height)
 {
     const auto fileSize = static_cast<std::uint32_t>(bmpFileSize(width, height));
     const auto imageSize = static_cast<std::uint32_t>(fileSize - bmpHeaderBytes);
@@ -74,7 +77,7 @@ Header makeHeader(int width, int height)
 
 // 0xFFRRGGBB to the bytes blue, green, red, 0. On a little-endian machine that
 // is the pixel with its top byte cleared, stored as it is.
-void encodePixels(const Pixel* in, std::size_t count, std::uint8_t* out)
+void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out)
 {
     if constexpr (std::endian::native == std::endian::little) {
         // Whole blocks of a fixed length are what the compiler turns into
@@ -101,15 +104,11 @@ void encodePixels(const Pixel* in, std::size_t count, std::uint8_t* out)
     }
 }
 
+namespace {
+
 Pixel decodePixel(const std::uint8_t* p)
 {
     return 0xFF000000u | static_cast<Pixel>(p[2]) << 16 | static_cast<Pixel>(p[1]) << 8 | p[0];
-}
-
-bool fitsFormat(int width, int height)
-{
-    return width >= 0 && height >= 0
-        && bmpFileSize(width, height) <= std::numeric_limits<std::uint32_t>::max();
 }
 
 // stdio rather than streams: a stream throws when the path is a folder.
@@ -164,11 +163,17 @@ std::uint64_t bmpFileSize(int width, int height)
         + bytesPerPixel * static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
 }
 
+bool fitsBmp(int width, int height)
+{
+    return width >= 0 && height >= 0
+        && bmpFileSize(width, height) <= std::numeric_limits<std::uint32_t>::max();
+}
+
 bool writeBmp(const Snapshot& picture, const ByteSink& sink)
 {
-    if (!fitsFormat(picture.width(), picture.height()))
+    if (!fitsBmp(picture.width(), picture.height()))
         return false;
-    const Header header = makeHeader(picture.width(), picture.height());
+    const Header header = bmpHeader(picture.width(), picture.height());
     if (!sink(header.data(), header.size()))
         return false;
 
@@ -182,7 +187,7 @@ bool writeBmp(const Snapshot& picture, const ByteSink& sink)
         const Pixel* row = picture.row(y);
         for (std::size_t x = 0; x < width;) {
             const std::size_t n = std::min(width - x, chunkPixels - used);
-            encodePixels(row + x, n, chunk.data() + used * bytesPerPixel);
+            encodeBmpPixels(row + x, n, chunk.data() + used * bytesPerPixel);
             used += n;
             x += n;
             if (used == chunkPixels) {

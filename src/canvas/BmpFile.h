@@ -2,6 +2,7 @@
 
 #include "Snapshot.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,15 @@ constexpr std::size_t bmpHeaderBytes = 54;
 
 // 54 + 4·W·H.
 std::uint64_t bmpFileSize(int width, int height);
+
+// Whether the picture's file size fits the format's 32-bit fields.
+bool fitsBmp(int width, int height);
+
+// The two headers of a picture of this size; it must fit the format.
+std::array<std::uint8_t, bmpHeaderBytes> bmpHeader(int width, int height);
+
+// Pixels as the file stores them: blue, green, red, 0 each.
+void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out);
 
 // Receives the encoded bytes in order; returning false stops the encoding.
 using ByteSink = std::function<bool(const std::uint8_t* data, std::size_t size)>;

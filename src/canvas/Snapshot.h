@@ -2,10 +2,27 @@
 
 #include "Pixel.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace stukniecia {
+
+// Columns begin .. end-1 of row y.
+struct RowSpan {
+    int y = 0;
+    int begin = 0;
+    int end = 0;
+
+    friend bool operator==(const RowSpan&, const RowSpan&) = default;
+};
+
+// Where a hand-over may differ from an earlier one of the same bitmap, so that
+// whoever keeps a copy of the earlier picture can catch up span by span.
+struct SnapshotChanges {
+    std::uint64_t since = 0;    // serial of the earlier hand-over
+    std::vector<RowSpan> spans; // may cover more than what changed, never less
+};
 
 // A frozen picture handed out by a Bitmap. It shares the bitmap's pixels until
 // the bitmap is drawn on again; the bitmap then moves to other storage, so a
@@ -15,6 +32,9 @@ public:
     Snapshot() = default;
     Snapshot(std::shared_ptr<const std::vector<Pixel>> pixels, int width, int height)
         : pixels_(std::move(pixels)), width_(width), height_(height) {}
+    Snapshot(std::shared_ptr<const std::vector<Pixel>> pixels, int width, int height, std::uint64_t serial,
+             std::shared_ptr<const SnapshotChanges> changes)
+        : pixels_(std::move(pixels)), width_(width), height_(height), serial_(serial), changes_(std::move(changes)) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -24,10 +44,17 @@ public:
     const Pixel* row(int y) const { return bits() + static_cast<std::size_t>(y) * width_; }
     Pixel pixel(int x, int y) const { return row(y)[x]; }
 
+    // Unique to each hand-over of a bitmap; 0 for pictures made otherwise.
+    std::uint64_t serial() const { return serial_; }
+    // Null when nothing is known about how this picture came about.
+    const SnapshotChanges* changes() const { return changes_.get(); }
+
 private:
     std::shared_ptr<const std::vector<Pixel>> pixels_;
     int width_ = 0;
     int height_ = 0;
+    std::uint64_t serial_ = 0;
+    std::shared_ptr<const SnapshotChanges> changes_;
 };
 
 } // namespace stukniecia

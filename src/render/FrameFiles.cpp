@@ -1,7 +1,6 @@
 #include "FrameFiles.h"
 
-#include "AtomicFile.h"
-#include "BmpFile.h"
+#include "FrameWriter.h"
 
 #include <cstdlib>
 #include <vector>
@@ -57,16 +56,8 @@ bool writeFrame(const Snapshot& picture, const std::string& folderText, std::int
                 std::int32_t licznik) noexcept
 {
     try {
-        if (!forceDirectories(countFolder(folderText, guestCount)))
-            return false;
-        AtomicFile file(framePath(folderText, guestCount, licznik));
-        const bool encoded = file.isOpen()
-            && writeBmp(picture, [&file](const std::uint8_t* data, std::size_t size) {
-                   return file.write(data, size);
-               });
-        return encoded && file.commit();
+        return FrameWriter().write(picture, folderText, guestCount, licznik);
     } catch (...) {
-        // Frames are a by-product; the simulation goes on without this one.
         return false;
     }
 }

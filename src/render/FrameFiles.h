@@ -23,9 +23,8 @@ std::string countFolder(const std::string& folderText, std::int32_t guestCount);
 // countFolder + decimal(licznik) + ".bmp"
 std::string framePath(const std::string& folderText, std::int32_t guestCount, std::int32_t licznik);
 
-// Creates the count folder as needed and writes the frame as a BMP file. The
-// file appears whole or not at all, and a failed write keeps an older frame of
-// that name. False on any failure; nothing is thrown or printed.
+// One frame written as FrameWriter does; a run's frames go through one
+// FrameWriter, which encodes only what changed between them.
 bool writeFrame(const Snapshot& picture, const std::string& folderText, std::int32_t guestCount,
                 std::int32_t licznik) noexcept;
 

@@ -242,7 +242,7 @@ void TForm1::saveFrame() noexcept
     if (!CheckBox1->isChecked())
         return;
     try {
-        writeFrame(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(), scene_.licznik);
+        frames_.write(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(), scene_.licznik);
     } catch (...) {
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DialogFolderPicker.h"
 #include "ErrorHandler.h"
+#include "FrameWriter.h"
 #include "Scene.h"
 #include "SceneBitmap.h"
 
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<FolderPicker> folderPicker_ = std::make_unique<DialogFolderPicker>();
     Scene scene_;
     std::optional<SceneBitmap> bmp_; // made by FormCreate
+    FrameWriter frames_;
 };
 
 } // namespace stukniecia

@@ -41,7 +41,7 @@ std::vector<Pixel> pixelsOf(const Picture& picture)
 
 TEST(BitmapSize, StartsEmpty)
 {
-    const Bitmap bitmap;
+    Bitmap bitmap;
     EXPECT_EQ(bitmap.width(), 0);
     EXPECT_EQ(bitmap.height(), 0);
     EXPECT_TRUE(bitmap.snapshot().isNull());

@@ -1,4 +1,5 @@
 #include "FrameFiles.h"
+#include "FrameWriter.h"
 #include "FrameTestFolder.h"
 #include "FrameTestPicture.h"
 
@@ -32,6 +33,30 @@ TEST(FrameWrite, WritesTheSnapshotAsFrameFileOfItsClink)
     EXPECT_EQ("BM", std::string(signature, 2));
     EXPECT_TRUE(fileHolds(path, picture));
     EXPECT_EQ((std::set<std::string>{"1.bmp"}), entriesOf(folder / "3")) << "nothing else left beside it";
+}
+
+// The writer of a run encodes each frame from what changed since the one
+// before; every file must still hold its own frame, also after frames that
+// were not saved.
+TEST(FrameWrite, FramesOfARunEachHoldTheirOwnPicture)
+{
+    FrameTestFolder folder;
+    Bitmap bitmap;
+    bitmap.setSize(40, 30, toPixel(clWhite));
+    FrameWriter frames;
+    std::vector<Snapshot> written;
+    for (int tick = 1; tick <= 6; ++tick) {
+        for (int y = 0; y < 30; ++y)
+            *bitmap.writableSpan(y, (y + tick * 5) % 40, (y + tick * 5) % 40 + 1) = toPixel(0x0000FF * tick);
+        const Snapshot shown = bitmap.snapshot();
+        if (tick == 3)
+            continue; // saving switched off for a tick
+        ASSERT_TRUE(frames.write(shown, folder.path() + "/", 5, tick));
+        written.push_back(shown);
+    }
+    int at = 0;
+    for (int tick : {1, 2, 4, 5, 6})
+        EXPECT_TRUE(fileHolds(folder / ("5/" + std::to_string(tick) + ".bmp"), written[at++])) << tick;
 }
 
 TEST(FrameWrite, FileIsReadableByOthersLikeAnyNewFile)
