@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "FrameFiles.h"
+#include "IconPixels.h"
 #include "ImageView.h"
 #include "ModelErrors.h"
 #include "Panel.h"
@@ -14,8 +15,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,8 +39,11 @@ const QString folderPickerCaption =
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/stukniecia-%1.png").arg(size), QSize(size, size));
+    for (const IconPixels& rendered : programIconPixels()) {
+        const QImage image(reinterpret_cast<const uchar*>(rendered.pixels), rendered.size, rendered.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

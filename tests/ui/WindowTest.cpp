@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,29 @@ void WindowTest::startsWithTheLayoutsDefaults()
     const Timer* timer = child<Timer>(form, "Timer1");
     QVERIFY(!timer->enabled());
     QCOMPARE(timer->interval(), 1000);
+}
+
+// The icon is compiled in as pixels: they must be the SVG's own, at every size
+// the window offers.
+void WindowTest::iconIsTheSvgAtEverySize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64, 128})
+        QTest::addRow("%d px", size) << size;
+}
+
+void WindowTest::iconIsTheSvgAtEverySize()
+{
+    QFETCH(int, size);
+    QImageReader reader(QStringLiteral(STUK_ICON_SVG));
+    reader.setScaledSize(QSize(size, size));
+    const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY2(!expected.isNull(), qPrintable(reader.errorString()));
+
+    const QIcon icon = form_->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown, expected);
 }
 
 void WindowTest::placesEveryComponent_data()

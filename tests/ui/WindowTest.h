@@ -21,6 +21,8 @@ private slots:
     void cleanup();
 
     void startsWithTheLayoutsDefaults();
+    void iconIsTheSvgAtEverySize_data();
+    void iconIsTheSvgAtEverySize();
     void placesEveryComponent_data();
     void placesEveryComponent();
     void tabsThroughTheControlsInOrder();
