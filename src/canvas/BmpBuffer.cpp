@@ -2,8 +2,6 @@
 
 #include "BmpFile.h"
 
-#include <algorithm>
-
 namespace stukniecia {
 
 bool BmpBuffer::encode(const Snapshot& picture)
@@ -35,13 +33,12 @@ bool BmpBuffer::follows(const Snapshot& picture) const
 
 void BmpBuffer::encodeWhole(const Snapshot& picture)
 {
-    bytes_.resize(bmpFileSize(picture.width(), picture.height()));
-    const auto header = bmpHeader(picture.width(), picture.height());
-    std::copy(header.begin(), header.end(), bytes_.begin());
-    const auto width = static_cast<std::size_t>(picture.width());
-    std::uint8_t* out = bytes_.data() + bmpHeaderBytes;
-    for (int y = picture.height() - 1; y >= 0; --y, out += 4 * width)
-        encodeBmpPixels(picture.row(y), width, out);
+    bytes_.clear();
+    bytes_.reserve(bmpFileSize(picture.width(), picture.height()));
+    writeBmp(picture, [this](const std::uint8_t* data, std::size_t size) {
+        bytes_.insert(bytes_.end(), data, data + size);
+        return true;
+    });
 }
 
 // Rows are stored bottom row first.

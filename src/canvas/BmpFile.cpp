@@ -47,8 +47,6 @@ std::uint32_t get32(const std::uint8_t* p)
         | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-} // namespace
-
 Header bmpHeader(int width, int height)
 {
     const auto fileSize = static_cast<std::uint32_t>(bmpFileSize(width, height));
@@ -74,6 +72,8 @@ Header bmpHeader(int width, int height)
     put32(h, 50, 0);                                   // important colours
     return h;
 }
+
+} // namespace
 
 // 0xFFRRGGBB to the bytes blue, green, red, 0. On a little-endian machine that
 // is the pixel with its top byte cleared, stored as it is.

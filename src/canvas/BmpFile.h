@@ -2,7 +2,6 @@
 
 #include "Snapshot.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,9 +20,6 @@ std::uint64_t bmpFileSize(int width, int height);
 
 // Whether the picture's file size fits the format's 32-bit fields.
 bool fitsBmp(int width, int height);
-
-// The two headers of a picture of this size; it must fit the format.
-std::array<std::uint8_t, bmpHeaderBytes> bmpHeader(int width, int height);
 
 // Pixels as the file stores them: blue, green, red, 0 each.
 void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out);

@@ -55,11 +55,7 @@ std::string framePath(const std::string& folderText, std::int32_t guestCount, st
 bool writeFrame(const Snapshot& picture, const std::string& folderText, std::int32_t guestCount,
                 std::int32_t licznik) noexcept
 {
-    try {
-        return FrameWriter().write(picture, folderText, guestCount, licznik);
-    } catch (...) {
-        return false;
-    }
+    return FrameWriter().write(picture, folderText, guestCount, licznik);
 }
 
 } // namespace stukniecia
