@@ -118,7 +118,7 @@ void writeFrames(benchmark::State& state, const std::string& folderText, Names n
     for (auto _ : state) {
         drawTick(bitmap, licznik);
         shown = bitmap.snapshot();
-        if (!frames.write(shown, folderText, guestCount, nextNumber(state, names, licznik, folder))) {
+        if (frames.write(shown, folderText, guestCount, nextNumber(state, names, licznik, folder))) {
             state.SkipWithError("writing a frame failed");
             break;
         }

@@ -1,9 +1,11 @@
+#include "FileSizeSignal.h"
 #include "TForm1.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    stukniecia::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     stukniecia::TForm1 form;
     form.show();

@@ -44,7 +44,7 @@ std::string tempPathFor(const std::string& path)
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path))
 {
     for (int i = 0; i < maxNameTries; ++i) {
-        if (open() || errno != EEXIST)
+        if (open() || error_ != EEXIST)
             return;
     }
 }
@@ -58,26 +58,38 @@ bool AtomicFile::open()
 {
     tempPath_ = tempPathFor(path_);
     fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd_ < 0)
-        tempPath_.clear();
-    return fd_ >= 0;
+    if (fd_ >= 0)
+        return true;
+    tempPath_.clear();
+    return fail();
+}
+
+// Keeps the errno of the first step that failed; later clean-up must not
+// overwrite it.
+bool AtomicFile::fail()
+{
+    error_ = errno;
+    return false;
 }
 
 bool AtomicFile::write(const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const char*>(data);
-    while (size > 0 && isOpen() && !failed_) {
+    while (size > 0 && isOpen() && error_ == 0) {
         const ssize_t n = ::write(fd_, bytes, size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            failed_ = true;
-            break;
+        if (n < 0)
+            return fail();
+        if (n == 0) {
+            // A regular file that takes no bytes and gives no reason.
+            errno = EIO;
+            return fail();
         }
         bytes += n;
         size -= static_cast<std::size_t>(n);
     }
-    return isOpen() && !failed_;
+    return isOpen() && error_ == 0;
 }
 
 // No fsync: the rename already keeps a torn frame from ever showing while the
@@ -86,13 +98,15 @@ bool AtomicFile::write(const void* data, std::size_t size)
 // next run writes again.
 bool AtomicFile::commit()
 {
-    const bool written = isOpen() && !failed_ && closeFile();
-    if (!written || ::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        discard();
-        return false;
+    if (isOpen() && error_ == 0) {
+        if (closeFile() && ::rename(tempPath_.c_str(), path_.c_str()) == 0) {
+            tempPath_.clear();
+            return true;
+        }
+        fail();
     }
-    tempPath_.clear();
-    return true;
+    discard();
+    return false;
 }
 
 bool AtomicFile::closeFile()

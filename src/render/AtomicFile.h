@@ -27,15 +27,19 @@ public:
     // or any earlier step failed; nothing is left behind then.
     bool commit();
 
+    // The errno of the step that failed; 0 while none has.
+    int error() const { return error_; }
+
 private:
     bool open();
+    bool fail();
     bool closeFile();
     void discard() noexcept;
 
     std::string path_;
     std::string tempPath_;
     int fd_ = -1;
-    bool failed_ = false;
+    int error_ = 0;
 };
 
 } // namespace stukniecia

@@ -1,7 +1,5 @@
 #include "FrameFiles.h"
 
-#include "FrameWriter.h"
-
 #include <cstdlib>
 #include <vector>
 
@@ -52,8 +50,8 @@ std::string framePath(const std::string& folderText, std::int32_t guestCount, st
     return countFolder(folderText, guestCount) + std::to_string(licznik) + ".bmp";
 }
 
-bool writeFrame(const Snapshot& picture, const std::string& folderText, std::int32_t guestCount,
-                std::int32_t licznik) noexcept
+std::optional<FrameFailure> writeFrame(const Snapshot& picture, const std::string& folderText,
+                                       std::int32_t guestCount, std::int32_t licznik) noexcept
 {
     return FrameWriter().write(picture, folderText, guestCount, licznik);
 }

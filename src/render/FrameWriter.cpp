@@ -3,20 +3,40 @@
 #include "AtomicFile.h"
 #include "FrameFiles.h"
 
+#include <cerrno>
+#include <new>
+
 namespace stukniecia {
 
-bool FrameWriter::write(const Snapshot& picture, const std::string& folderText, std::int32_t guestCount,
-                        std::int32_t licznik) noexcept
+std::optional<FrameFailure> FrameWriter::write(const Snapshot& picture, const std::string& folderText,
+                                               std::int32_t guestCount, std::int32_t licznik) noexcept
 {
     try {
-        if (!forceDirectories(countFolder(folderText, guestCount)) || !encoded_.encode(picture))
-            return false;
-        AtomicFile file(framePath(folderText, guestCount, licznik));
-        return file.isOpen() && file.write(encoded_.data(), encoded_.size()) && file.commit();
+        return tryWrite(picture, folderText, guestCount, licznik);
     } catch (...) {
-        // Frames are a by-product; the simulation goes on without this one.
-        return false;
+        // Building a path or growing the buffer ran out of memory. Even the
+        // failure may not be describable then; an empty path says so.
+        try {
+            return FrameFailure{framePath(folderText, guestCount, licznik), ENOMEM};
+        } catch (...) {
+            return FrameFailure{{}, ENOMEM};
+        }
     }
+}
+
+std::optional<FrameFailure> FrameWriter::tryWrite(const Snapshot& picture, const std::string& folderText,
+                                                  std::int32_t guestCount, std::int32_t licznik)
+{
+    const std::string folder = countFolder(folderText, guestCount);
+    if (const int error = forceDirectories(folder))
+        return FrameFailure{folder, error};
+    std::string path = framePath(folderText, guestCount, licznik);
+    if (!encoded_.encode(picture))
+        return FrameFailure{std::move(path), EFBIG};
+    AtomicFile file(path);
+    if (file.write(encoded_.data(), encoded_.size()) && file.commit())
+        return std::nullopt;
+    return FrameFailure{std::move(path), file.error()};
 }
 
 } // namespace stukniecia

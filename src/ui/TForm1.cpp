@@ -248,7 +248,8 @@ void TForm1::saveFrame() noexcept
     if (!CheckBox1->isChecked())
         return;
     try {
-        frames_.write(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(), scene_.licznik);
+        static_cast<void>(frames_.write(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(),
+                                        scene_.licznik));
     } catch (...) {
     }
 }

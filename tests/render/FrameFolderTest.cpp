@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -14,12 +15,12 @@ namespace fs = std::filesystem;
 TEST(FrameFolder, CreatesEveryMissingLevel)
 {
     FrameTestFolder folder;
-    ASSERT_TRUE(forceDirectories(folder / "a/b/c/"));
+    ASSERT_EQ(0, forceDirectories(folder / "a/b/c/"));
     EXPECT_TRUE(fs::is_directory(folder / "a"));
     EXPECT_TRUE(fs::is_directory(folder / "a/b"));
     EXPECT_TRUE(fs::is_directory(folder / "a/b/c"));
 
-    EXPECT_TRUE(forceDirectories(folder / "x//y")) << "doubled separator, no trailing one";
+    EXPECT_EQ(0, forceDirectories(folder / "x//y")) << "doubled separator, no trailing one";
     EXPECT_TRUE(fs::is_directory(folder / "x/y"));
 }
 
@@ -28,19 +29,19 @@ TEST(FrameFolder, LeavesAnExistingFolderAlone)
     FrameTestFolder folder;
     fs::create_directories(folder / "a/b");
     std::ofstream(folder / "a/b/1.bmp") << "old";
-    EXPECT_TRUE(forceDirectories(folder / "a/b/"));
+    EXPECT_EQ(0, forceDirectories(folder / "a/b/"));
     EXPECT_EQ((std::set<std::string>{"1.bmp"}), entriesOf(folder / "a/b"));
-    EXPECT_TRUE(forceDirectories("/"));
+    EXPECT_EQ(0, forceDirectories("/"));
 }
 
 TEST(FrameFolder, ResolvesRelativePathsAgainstTheCurrentDirectory)
 {
     FrameTestFolder folder;
     folder.enter();
-    EXPECT_TRUE(forceDirectories(""));
-    EXPECT_TRUE(forceDirectories("r/s/"));
+    EXPECT_EQ(0, forceDirectories(""));
+    EXPECT_EQ(0, forceDirectories("r/s/"));
     EXPECT_TRUE(fs::is_directory(folder / "r/s"));
-    EXPECT_TRUE(forceDirectories("./t/../u/"));
+    EXPECT_EQ(0, forceDirectories("./t/../u/"));
     EXPECT_TRUE(fs::is_directory(folder / "u"));
 }
 
@@ -49,10 +50,10 @@ TEST(FrameFolder, FailsWhereARegularFileStandsInTheWay)
     FrameTestFolder folder;
     std::ofstream(folder / "plik") << "not a folder";
     for (const std::string& path : {folder / "plik", folder / "plik/", folder / "plik/a/b/"}) {
-        EXPECT_FALSE(forceDirectories(path)) << path;
+        EXPECT_EQ(ENOTDIR, forceDirectories(path)) << path;
         EXPECT_TRUE(fs::is_regular_file(folder / "plik"));
     }
-    EXPECT_FALSE(forceDirectories("/proc/-1/")) << "a level that cannot be created, even by root";
+    EXPECT_EQ(ENOENT, forceDirectories("/proc/-1/")) << "a level that cannot be created, even by root";
 }
 
 } // namespace

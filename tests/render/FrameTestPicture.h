@@ -2,10 +2,14 @@
 
 #include "Bitmap.h"
 #include "BmpFile.h"
+#include "FrameWriter.h"
+#include "SystemErrorText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
 
 namespace stukniecia {
@@ -33,6 +37,27 @@ inline ::testing::AssertionResult fileHolds(const std::string& path, const Snaps
         if (!std::equal(expected.row(y), expected.row(y) + expected.width(), back->row(y)))
             return ::testing::AssertionFailure() << path << " differs in row " << y;
     return ::testing::AssertionSuccess();
+}
+
+// A frame write's outcome: written, or failed with the expected error for the
+// expected path; a mismatch shows what happened as the user would read it.
+inline ::testing::AssertionResult written(const std::optional<FrameFailure>& failure)
+{
+    if (!failure)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << frameFailureMessage(*failure) << " (" << std::strerror(failure->error)
+                                         << ")";
+}
+
+inline ::testing::AssertionResult failedWith(int error, const std::string& path,
+                                             const std::optional<FrameFailure>& failure)
+{
+    if (!failure)
+        return ::testing::AssertionFailure() << "written, not failed";
+    if (failure->error == error && failure->path == path)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << frameFailureMessage(*failure) << " (" << std::strerror(failure->error)
+                                         << "), expected " << std::strerror(error) << " for " << path;
 }
 
 } // namespace stukniecia

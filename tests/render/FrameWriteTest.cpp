@@ -1,3 +1,4 @@
+#include "FileSizeSignal.h"
 #include "FrameFiles.h"
 #include "FrameWriter.h"
 #include "FrameTestFolder.h"
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,7 +26,7 @@ TEST(FrameWrite, WritesTheSnapshotAsFrameFileOfItsClink)
 {
     FrameTestFolder folder;
     const Snapshot picture = framePicture(1280, 1024, clWhite);
-    ASSERT_TRUE(writeFrame(picture, folder.path() + "/", 3, 1));
+    ASSERT_TRUE(written(writeFrame(picture, folder.path() + "/", 3, 1)));
 
     const std::string path = folder / "3/1.bmp";
     EXPECT_EQ(5'242'934u, fs::file_size(path));
@@ -44,28 +46,28 @@ TEST(FrameWrite, FramesOfARunEachHoldTheirOwnPicture)
     Bitmap bitmap;
     bitmap.setSize(40, 30, toPixel(clWhite));
     FrameWriter frames;
-    std::vector<Snapshot> written;
+    std::vector<Snapshot> saved;
     for (int tick = 1; tick <= 6; ++tick) {
         for (int y = 0; y < 30; ++y)
             *bitmap.writableSpan(y, (y + tick * 5) % 40, (y + tick * 5) % 40 + 1) = toPixel(0x0000FF * tick);
         const Snapshot shown = bitmap.snapshot();
         if (tick == 3)
             continue; // saving switched off for a tick
-        ASSERT_TRUE(frames.write(shown, folder.path() + "/", 5, tick));
-        written.push_back(shown);
+        ASSERT_TRUE(written(frames.write(shown, folder.path() + "/", 5, tick)));
+        saved.push_back(shown);
     }
     int at = 0;
     for (int tick : {1, 2, 4, 5, 6})
-        EXPECT_TRUE(fileHolds(folder / ("5/" + std::to_string(tick) + ".bmp"), written[at++])) << tick;
+        EXPECT_TRUE(fileHolds(folder / ("5/" + std::to_string(tick) + ".bmp"), saved[at++])) << tick;
 }
 
 TEST(FrameWrite, FileIsReadableByOthersLikeAnyNewFile)
 {
     FrameTestFolder folder;
     const mode_t oldMask = ::umask(022);
-    const bool written = writeFrame(framePicture(8, 8, clWhite), folder.path() + "/", 2, 1);
+    const auto failure = writeFrame(framePicture(8, 8, clWhite), folder.path() + "/", 2, 1);
     ::umask(oldMask);
-    ASSERT_TRUE(written);
+    ASSERT_TRUE(written(failure));
     struct stat st {};
     ASSERT_EQ(0, ::stat((folder / "2/1.bmp").c_str(), &st));
     EXPECT_EQ(0644u, st.st_mode & 0777u);
@@ -75,7 +77,7 @@ TEST(FrameWrite, FolderTextWithoutTrailingSeparatorJoinsTheCount)
 {
     FrameTestFolder folder;
     const Snapshot picture = framePicture(16, 12, clWhite);
-    ASSERT_TRUE(writeFrame(picture, folder / "out", 4, 3));
+    ASSERT_TRUE(written(writeFrame(picture, folder / "out", 4, 3)));
     EXPECT_TRUE(fileHolds(folder / "out4/3.bmp", picture));
 }
 
@@ -84,9 +86,9 @@ TEST(FrameWrite, RelativeFolderTextsStartAtTheCurrentDirectory)
     FrameTestFolder folder;
     folder.enter();
     const Snapshot picture = framePicture(16, 12, clWhite);
-    ASSERT_TRUE(writeFrame(picture, "", 3, 2));
+    ASSERT_TRUE(written(writeFrame(picture, "", 3, 2)));
     EXPECT_TRUE(fileHolds(folder / "3/2.bmp", picture));
-    ASSERT_TRUE(writeFrame(picture, "klatki/nowe/", 5, 1));
+    ASSERT_TRUE(written(writeFrame(picture, "klatki/nowe/", 5, 1)));
     EXPECT_TRUE(fileHolds(folder / "klatki/nowe/5/1.bmp", picture));
 }
 
@@ -94,9 +96,9 @@ TEST(FrameWrite, ReplacesAnOlderFrameOfTheSameName)
 {
     FrameTestFolder folder;
     const std::string text = folder.path() + "/";
-    ASSERT_TRUE(writeFrame(framePicture(40, 30, clWhite), text, 3, 3));
+    ASSERT_TRUE(written(writeFrame(framePicture(40, 30, clWhite), text, 3, 3)));
     const Snapshot last = framePicture(20, 10, 0x0000FF);
-    ASSERT_TRUE(writeFrame(last, text, 3, 3));
+    ASSERT_TRUE(written(writeFrame(last, text, 3, 3)));
     EXPECT_TRUE(fileHolds(folder / "3/3.bmp", last));
     EXPECT_EQ((std::set<std::string>{"3.bmp"}), entriesOf(folder / "3"));
 }
@@ -105,16 +107,17 @@ TEST(FrameWrite, ReplacesAnOlderFrameOfTheSameName)
 // beside it; then a write to a good place still works.
 void expectDroppedCleanly(const std::string& folderText, std::int32_t guests, std::int32_t licznik)
 {
-    EXPECT_FALSE(fs::is_regular_file(framePath(folderText, guests, licznik)));
+    std::error_code noFile;
+    EXPECT_FALSE(fs::is_regular_file(framePath(folderText, guests, licznik), noFile));
     const std::string tempPrefix = "." + std::to_string(licznik) + ".bmp";
     for (const std::string& name : entriesOf(countFolder(folderText, guests)))
         EXPECT_NE(0u, name.rfind(tempPrefix, 0)) << "left behind: " << name;
 
     FrameTestFolder good;
-    EXPECT_TRUE(writeFrame(framePicture(8, 8, clWhite), good.path() + "/", guests, licznik));
+    EXPECT_TRUE(written(writeFrame(framePicture(8, 8, clWhite), good.path() + "/", guests, licznik)));
 }
 
-TEST(FrameWriteFailure, IsDroppedWhereverTheFrameCannotBeWritten)
+TEST(FrameWriteFailure, NamesThePathAndTheSystemsReasonWhereverTheFrameCannotBeWritten)
 {
     FrameTestFolder folder;
     std::ofstream(folder / "plik") << "a regular file";
@@ -125,22 +128,37 @@ TEST(FrameWriteFailure, IsDroppedWhereverTheFrameCannotBeWritten)
         const char* what;
         std::string folderText;
         std::int32_t guests;
+        int error;
+        std::string failedPath;
     };
     const Case cases[] = {
-        {"count folder under a regular file", folder / "plik/", 4},
-        {"count folder name taken by a regular file", folder.path() + "/", 4},
-        {"frame path names an existing folder", folder / "zajete/", 4},
+        {"count folder under a regular file", folder / "plik/", 4, ENOTDIR, folder / "plik/4/"},
+        {"count folder name taken by a regular file", folder.path() + "/", 4, ENOTDIR, folder / "4/"},
+        {"frame path names an existing folder", folder / "zajete/", 4, EISDIR, folder / "zajete/4/3.bmp"},
         // /proc refuses new names even to root.
-        {"count folder that cannot be created", "/proc/", -1},
-        {"count folder that takes no new files", "/proc/", 1},
+        {"count folder that cannot be created", "/proc/", -1, ENOENT, "/proc/-1/"},
+        {"count folder that takes no new files", "/proc/", 1, ENOENT, "/proc/1/3.bmp"},
+        {"name longer than the system takes", folder / std::string(300, 'n'), 4, ENAMETOOLONG,
+         folder / (std::string(300, 'n') + "4/")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(writeFrame(framePicture(64, 48, clWhite), c.folderText, c.guests, 3));
+        const auto failure = writeFrame(framePicture(64, 48, clWhite), c.folderText, c.guests, 3);
+        EXPECT_TRUE(failedWith(c.error, c.failedPath, failure));
         expectDroppedCleanly(c.folderText, c.guests, 3);
     }
     EXPECT_TRUE(fs::is_directory(folder / "zajete/4/3.bmp"));
     EXPECT_EQ((std::set<std::string>{"3.bmp"}), entriesOf(folder / "zajete/4"));
+}
+
+TEST(FrameWriteFailure, PictureTooLargeForTheFormatIsRefusedBeforeAnyFileIsMade)
+{
+    FrameTestFolder folder;
+    // 4 * 40000 * 30000 bytes overflow the 32-bit size fields; the pixels are
+    // never looked at, so none are needed.
+    const Snapshot huge(std::make_shared<std::vector<Pixel>>(), 40000, 30000);
+    EXPECT_TRUE(failedWith(EFBIG, folder / "4/7.bmp", writeFrame(huge, folder.path() + "/", 4, 7)));
+    EXPECT_EQ(std::set<std::string>{}, entriesOf(folder / "4"));
 }
 
 TEST(FrameWriteFailure, ReadOnlyCountFolderKeepsItsOlderFrame)
@@ -150,12 +168,13 @@ TEST(FrameWriteFailure, ReadOnlyCountFolderKeepsItsOlderFrame)
     FrameTestFolder folder;
     const std::string text = folder.path() + "/";
     const Snapshot older = framePicture(32, 16, clWhite);
-    ASSERT_TRUE(writeFrame(older, text, 4, 3));
+    ASSERT_TRUE(written(writeFrame(older, text, 4, 3)));
     fs::permissions(folder / "4", fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_FALSE(writeFrame(framePicture(32, 16, 0x0000FF), text, 4, 3));
-    EXPECT_FALSE(writeFrame(older, text, 4, 5));
-    EXPECT_FALSE(writeFrame(older, folder / "4/", 2, 1)) << "a level below it cannot be created either";
+    EXPECT_TRUE(failedWith(EACCES, folder / "4/3.bmp", writeFrame(framePicture(32, 16, 0x0000FF), text, 4, 3)));
+    EXPECT_TRUE(failedWith(EACCES, folder / "4/5.bmp", writeFrame(older, text, 4, 5)));
+    EXPECT_TRUE(failedWith(EACCES, folder / "4/2/", writeFrame(older, folder / "4/", 2, 1)))
+        << "a level below it cannot be created either";
 
     fs::permissions(folder / "4", fs::perms::owner_all);
     EXPECT_TRUE(fileHolds(folder / "4/3.bmp", older));
@@ -164,12 +183,16 @@ TEST(FrameWriteFailure, ReadOnlyCountFolderKeepsItsOlderFrame)
 }
 
 // Runs `body` in a child process whose files may not grow past `limit`
-// bytes, as on a full disk; the child's exit status is body's result.
+// bytes. The child starts with the default dispositions a fresh process
+// gets, then takes the program's own start-up step, so a file-size limit
+// that kills the child fails the test. The child's exit status is body's
+// result.
 bool inChildWithFileSizeLimit(rlim_t limit, const std::function<bool()>& body)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ignoreFileSizeSignal();
         rlimit fileSize{};
         ::getrlimit(RLIMIT_FSIZE, &fileSize);
         fileSize.rlim_cur = limit;
@@ -177,22 +200,25 @@ bool inChildWithFileSizeLimit(rlim_t limit, const std::function<bool()>& body)
         ::_exit(body() ? 0 : 1);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool ended = child > 0 && ::waitpid(child, &status, 0) == child;
+    EXPECT_FALSE(ended && WIFSIGNALED(status)) << "child killed by signal " << WTERMSIG(status);
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST(FrameWriteFailure, FullDiskLeavesNoPartialFileAndKeepsTheOlderFrame)
+TEST(FrameWriteFailure, FileSizeLimitFailsTheFrameWithEfbigLeavingNoPartialFile)
 {
     FrameTestFolder folder;
     const std::string text = folder.path() + "/";
     const Snapshot older = framePicture(64, 48, clWhite);
-    ASSERT_TRUE(writeFrame(older, text, 4, 3));
+    ASSERT_TRUE(written(writeFrame(older, text, 4, 3)));
 
-    const bool childSawEveryOutcome = inChildWithFileSizeLimit(1 << 20, [&text] {
+    const bool childSawEveryOutcome = inChildWithFileSizeLimit(1 << 20, [&] {
         const Snapshot large = framePicture(1280, 1024, 0x0000FF);
-        const bool freshDropped = !writeFrame(large, text, 4, 4);
-        const bool replacementDropped = !writeFrame(large, text, 4, 3);
-        const bool smallStillWritten = writeFrame(framePicture(64, 48, 0x00FF00), text, 4, 5);
-        return freshDropped && replacementDropped && smallStillWritten;
+        FrameWriter frames;
+        const bool freshFailed = failedWith(EFBIG, folder / "4/4.bmp", frames.write(large, text, 4, 4));
+        const bool replacementFailed = failedWith(EFBIG, folder / "4/3.bmp", frames.write(large, text, 4, 3));
+        const bool smallStillWritten = written(frames.write(framePicture(64, 48, 0x00FF00), text, 4, 5));
+        return freshFailed && replacementFailed && smallStillWritten;
     });
     EXPECT_TRUE(childSawEveryOutcome);
 
