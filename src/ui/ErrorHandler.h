@@ -19,11 +19,12 @@ public:
 
     void run(const std::function<void()>& handler) noexcept;
 
+    // Shows `message` as the box shows a handler's error.
+    void show(const QString& message) noexcept;
+
     void setDisplay(std::unique_ptr<ErrorDisplay> display);
 
 private:
-    void show(const QString& message) noexcept;
-
     QWidget* owner_ = nullptr;
     std::unique_ptr<ErrorDisplay> display_;
 };

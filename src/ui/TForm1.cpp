@@ -9,6 +9,7 @@
 #include "Seating.h"
 #include "Sequencer.h"
 #include "SpinEdit.h"
+#include "SystemErrorText.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -162,6 +163,7 @@ void TForm1::connectHandlers()
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
     connect(Timer1, &Timer::tick, this, guarded(&TForm1::Timer1Timer));
     connect(TrackBar1, &TrackBar::changed, this, guarded(&TForm1::TrackBar1Change));
+    connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Click));
 }
 
 void TForm1::FormCreate()
@@ -183,6 +185,7 @@ void TForm1::Button1Click()
         seatGuests(scene_);
         wyswietlLudzi();
         scene_.resetSequencer();
+        frameFailureReported_ = false;
         Timer1->setEnabled(true);
     } catch (const SeatingRefused&) {
         abandonRun();
@@ -241,17 +244,42 @@ void TForm1::showBitmap()
     Image1->setPicture(bmp_->snapshot());
 }
 
-// Frames are a by-product: a frame that cannot be written is skipped and the
-// simulation goes on.
+// Ticking the box again asks for the frames anew, so a frame lost from then
+// on is told anew.
+void TForm1::CheckBox1Click()
+{
+    if (CheckBox1->isChecked())
+        frameFailureReported_ = false;
+}
+
+// A frame that cannot be written is skipped and the simulation goes on, each
+// later tick trying its own frame; the first one lost is told to the user.
 void TForm1::saveFrame() noexcept
 {
     if (!CheckBox1->isChecked())
         return;
     try {
-        static_cast<void>(frames_.write(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(),
-                                        scene_.licznik));
+        const auto failure = frames_.write(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(),
+                                           scene_.licznik);
+        if (failure)
+            reportFrameFailure(*failure);
     } catch (...) {
+        // Out of memory for the folder text or the message: the frame is
+        // lost as it would be anyway, and there is no way left to say so.
     }
+}
+
+// Once per run, however many frames are lost: one box tells it all, where a
+// box per tick would bury the window. The box runs a nested event loop in
+// which the ticks go on; opened from the event queue once this tick is
+// over, it never has a tick left half done beneath it.
+void TForm1::reportFrameFailure(const FrameFailure& failure)
+{
+    if (frameFailureReported_)
+        return;
+    frameFailureReported_ = true;
+    const QString message = QString::fromStdString(frameFailureMessage(failure));
+    QMetaObject::invokeMethod(this, [this, message] { errors_.show(message); }, Qt::QueuedConnection);
 }
 
 void TForm1::setFolderPicker(std::unique_ptr<FolderPicker> picker)

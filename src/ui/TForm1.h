@@ -42,6 +42,7 @@ public:
     void Button2Click();
     void Timer1Timer();
     void TrackBar1Change();
+    void CheckBox1Click();
 
     // Draws every guest and shows the picture.
     void wyswietlLudzi();
@@ -64,6 +65,7 @@ private:
     void abandonRun();
     void showBitmap();
     void saveFrame() noexcept;
+    void reportFrameFailure(const FrameFailure& failure);
 
     // The components, in the layout's order. Qt's parent-child ownership
     // deletes them with the window.
@@ -85,6 +87,9 @@ private:
     Scene scene_;
     std::optional<SceneBitmap> bmp_; // made by FormCreate
     FrameWriter frames_;
+    // The user has been told of a lost frame since the run started or the
+    // check box was last ticked.
+    bool frameFailureReported_ = false;
 };
 
 } // namespace stukniecia

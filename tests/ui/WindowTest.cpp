@@ -37,6 +37,31 @@ private:
     std::vector<ShownError>& log_;
 };
 
+// Stands in for the real box: opens a nested event loop, as the box does,
+// and keeps it open until the run ends or `timeoutMs` passes, noting the
+// clink count as it opens and closes.
+class NestedLoopDisplay : public ErrorDisplay {
+public:
+    NestedLoopDisplay(const TForm1& form, const Timer& timer, std::vector<ShownError>& log)
+        : form_(form), timer_(timer), log_(log)
+    {
+    }
+    void showError(QWidget*, const QString& title, const QString& text) override
+    {
+        log_.push_back({title, text});
+        clinksAtOpen.push_back(form_.scene().licznik);
+        static_cast<void>(QTest::qWaitFor([this] { return !timer_.enabled(); }, 10'000));
+        clinksAtClose.push_back(form_.scene().licznik);
+    }
+    std::vector<std::int32_t> clinksAtOpen;
+    std::vector<std::int32_t> clinksAtClose;
+
+private:
+    const TForm1& form_;
+    const Timer& timer_;
+    std::vector<ShownError>& log_;
+};
+
 // Answers with the queued folder texts, one per call; cancels when none is left.
 class ScriptedPicker : public FolderPicker {
 public:
@@ -501,4 +526,90 @@ void WindowTest::savingOffWritesNothing()
     child<QCheckBox>(*form_, "CheckBox1")->setChecked(true); // from the next tick on
     tick();
     QCOMPARE(QDir(dir.path() + "/2").entryList(QDir::Files), QStringList{"1.bmp"});
+}
+
+namespace {
+
+// A count folder that cannot be made: its parent is a regular file.
+QString blockedFolderText(const QTemporaryDir& dir)
+{
+    QFile file(dir.filePath("plik"));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot make %s", qPrintable(file.fileName()));
+    return dir.filePath("plik") + "/";
+}
+
+} // namespace
+
+void WindowTest::lostFrameIsToldOncePerRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    child<QLineEdit>(*form_, "Edit1")->setText(blockedFolderText(dir));
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000); // no real ticks
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
+    QCheckBox* save = child<QCheckBox>(*form_, "CheckBox1");
+    save->setChecked(true);
+    const auto ticksThenEvents = [this](int ticks) {
+        for (int i = 0; i < ticks; ++i)
+            tick();
+        QCoreApplication::processEvents();
+    };
+
+    start();
+    tick();
+    QVERIFY2(errors_.empty(), "not inside the tick");
+    QCoreApplication::processEvents();
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QCOMPARE(errors_[0].title, QString("ui_window_tests"));
+    QCOMPARE(errors_[0].text, QString::fromUtf8("Nie zapisano klatki w katalogu %1/plik/3/: część ścieżki nie jest "
+                                                "katalogiem.").arg(dir.path()));
+    ticksThenEvents(3);
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QVERIFY2(!child<Timer>(*form_, "Timer1")->enabled(), "the run played to its end");
+
+    // Unticked and ticked again: the next lost frame is told again, once.
+    start();
+    QCOMPARE(form_->scene().licznik, 0);
+    ticksThenEvents(1);
+    QCOMPARE(errors_.size(), std::size_t(2));
+    save->setChecked(false);
+    ticksThenEvents(1);
+    save->setChecked(true);
+    QCOMPARE(errors_.size(), std::size_t(2));
+    ticksThenEvents(2);
+    QCOMPARE(errors_.size(), std::size_t(3));
+
+    // A frame written in between does not re-arm it within the run.
+    start();
+    ticksThenEvents(1);
+    QCOMPARE(errors_.size(), std::size_t(4));
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
+    ticksThenEvents(1);
+    child<QLineEdit>(*form_, "Edit1")->setText(blockedFolderText(dir));
+    ticksThenEvents(2);
+    QCOMPARE(errors_.size(), std::size_t(4));
+    QCOMPARE(QDir(dir.filePath("3")).entryList(QDir::Files), QStringList{"2.bmp"});
+}
+
+// The real timer ticks while the box is open: the run plays on behind it,
+// and the frames lost meanwhile open no second box, nested or queued.
+void WindowTest::ticksGoOnBehindTheLostFrameBox()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto display = std::make_unique<NestedLoopDisplay>(*form_, *child<Timer>(*form_, "Timer1"), errors_);
+    NestedLoopDisplay& box = *display;
+    form_->setErrorDisplay(std::move(display));
+    child<QLineEdit>(*form_, "Edit1")->setText(blockedFolderText(dir));
+    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(5);
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(995); // 5 ms a tick
+    start();
+
+    QVERIFY(QTest::qWaitFor([this] { return !child<Timer>(*form_, "Timer1")->enabled(); }, 10'000));
+    QTest::qWait(20);
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QCOMPARE(box.clinksAtOpen, std::vector<std::int32_t>{1});
+    QCOMPARE(box.clinksAtClose, std::vector<std::int32_t>{10});
 }

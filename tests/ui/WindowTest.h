@@ -47,6 +47,8 @@ private slots:
     void chosenFolderGetsOneTrailingSlash();
     void savingWritesEveryFrame();
     void savingOffWritesNothing();
+    void lostFrameIsToldOncePerRun();
+    void ticksGoOnBehindTheLostFrameBox();
 
 private:
     void start();
