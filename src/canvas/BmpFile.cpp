@@ -9,12 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace stukniecia {
 
 namespace {
 
 using Header = std::array<std::uint8_t, bmpHeaderBytes>;
-
 
 constexpr std::uint32_t infoHeaderBytes = 40;
 constexpr std::uint16_t bitsPerPixel = 32;
@@ -34,11 +35,6 @@ void put32(Header& h, std::size_t at, std::uint32_t v)
 {
     for (std::size_t i = 0; i < 4; ++i)
         h[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-std::uint16_t get16(const std::uint8_t* p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
 std::uint32_t get32(const std::uint8_t* p)
@@ -106,53 +102,61 @@ void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out)
 
 namespace {
 
-Pixel decodePixel(const std::uint8_t* p)
-{
-    return 0xFF000000u | static_cast<Pixel>(p[2]) << 16 | static_cast<Pixel>(p[1]) << 8 | p[0];
-}
-
-// stdio rather than streams: a stream throws when the path is a folder.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
-    if (!file)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t piece[64 * 1024];
-    while (const std::size_t n = std::fread(piece, 1, sizeof piece, file.get()))
-        bytes.insert(bytes.end(), piece, piece + n);
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return bytes;
-}
-
 struct Size {
     std::size_t width = 0;
     std::size_t height = 0;
 };
 
-// The picture's size, when every field the reader relies on holds what the
-// writer puts there and the file is exactly as long as they say.
-std::optional<Size> checkedSize(const std::vector<std::uint8_t>& f)
+// The picture's size, when every header field holds exactly what writeBmp
+// puts there and the file is exactly as long as they say. Only the header is
+// read, so nothing is looped over or allocated for sizes the file does not have.
+std::optional<Size> checkedSize(const std::uint8_t* h, std::uint64_t fileLength)
 {
-    if (f.size() < bmpHeaderBytes || f[0] != 'B' || f[1] != 'M')
+    if (fileLength < bmpHeaderBytes)
         return std::nullopt;
-    const std::uint32_t width = get32(&f[18]);
-    const std::uint32_t height = get32(&f[22]);
+    const std::uint32_t width = get32(&h[18]);
+    const std::uint32_t height = get32(&h[22]);
     constexpr std::uint32_t intMax = std::numeric_limits<std::int32_t>::max();
-    if (width > intMax || height > intMax)
+    if (width > intMax || height > intMax || !fitsBmp(static_cast<int>(width), static_cast<int>(height)))
         return std::nullopt;
-    const std::uint64_t size = bmpFileSize(static_cast<int>(width), static_cast<int>(height));
-    const bool matches = get32(&f[2]) == size && f.size() == size
-        && get32(&f[10]) == bmpHeaderBytes
-        && get32(&f[14]) == infoHeaderBytes
-        && get16(&f[26]) == 1
-        && get16(&f[28]) == bitsPerPixel
-        && get32(&f[30]) == 0
-        && get32(&f[34]) == size - bmpHeaderBytes;
-    if (!matches)
+    const Header expected = bmpHeader(static_cast<int>(width), static_cast<int>(height));
+    if (fileLength != bmpFileSize(static_cast<int>(width), static_cast<int>(height))
+        || !std::equal(expected.begin(), expected.end(), h))
         return std::nullopt;
     return Size{width, height};
+}
+
+// Blue, green, red and a fourth byte that must be 0, as 0xFFRRGGBB.
+std::optional<Pixel> decodePixel(const std::uint8_t* p)
+{
+    if (p[3] != 0)
+        return std::nullopt;
+    return 0xFF000000u | static_cast<Pixel>(p[2]) << 16 | static_cast<Pixel>(p[1]) << 8 | p[0];
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// stdio rather than streams: a stream throws when the path is a folder. The
+// length comes from the file system and the header is checked against it
+// before the rest is read.
+std::optional<std::vector<std::uint8_t>> readFrameFile(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rbe"));
+    struct stat st {};
+    if (!file || ::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const auto length = static_cast<std::uint64_t>(st.st_size);
+    std::uint8_t header[bmpHeaderBytes];
+    if (std::fread(header, 1, sizeof header, file.get()) != sizeof header || !checkedSize(header, length))
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(header, header + sizeof header);
+    bytes.resize(length);
+    const std::size_t rest = length - bmpHeaderBytes;
+    if (std::fread(bytes.data() + bmpHeaderBytes, 1, rest, file.get()) != rest || std::fgetc(file.get()) != EOF)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -183,7 +187,8 @@ bool writeBmp(const Snapshot& picture, const ByteSink& sink)
     // worth half of the encoding itself.
     thread_local std::vector<std::uint8_t> chunk(chunkPixels * bytesPerPixel);
     std::size_t used = 0;
-    for (int y = picture.height() - 1; y >= 0; --y) {
+    // A picture without columns has only its header, however many rows it says.
+    for (int y = picture.height() - 1; y >= 0 && width > 0; --y) {
         const Pixel* row = picture.row(y);
         for (std::size_t x = 0; x < width;) {
             const std::size_t n = std::min(width - x, chunkPixels - used);
@@ -200,21 +205,30 @@ bool writeBmp(const Snapshot& picture, const ByteSink& sink)
     return used == 0 || sink(chunk.data(), used * bytesPerPixel);
 }
 
-std::optional<Snapshot> readBmp(const std::string& path)
+std::optional<Snapshot> decodeBmp(std::span<const std::uint8_t> file)
 {
-    const auto file = readWholeFile(path);
-    const auto size = file ? checkedSize(*file) : std::nullopt;
+    const auto size = checkedSize(file.data(), file.size());
     if (!size)
         return std::nullopt;
 
     const auto [width, height] = *size;
     auto pixels = std::make_shared<std::vector<Pixel>>(width * height);
-    for (std::size_t y = 0; y < height; ++y) {
-        const std::uint8_t* stored = file->data() + bmpHeaderBytes + (height - 1 - y) * width * bytesPerPixel;
-        for (std::size_t x = 0; x < width; ++x)
-            (*pixels)[y * width + x] = decodePixel(stored + x * bytesPerPixel);
+    for (std::size_t y = 0; y < height && width > 0; ++y) {
+        const std::uint8_t* stored = file.data() + bmpHeaderBytes + (height - 1 - y) * width * bytesPerPixel;
+        for (std::size_t x = 0; x < width; ++x) {
+            const auto pixel = decodePixel(stored + x * bytesPerPixel);
+            if (!pixel)
+                return std::nullopt;
+            (*pixels)[y * width + x] = *pixel;
+        }
     }
     return Snapshot(std::move(pixels), static_cast<int>(width), static_cast<int>(height));
+}
+
+std::optional<Snapshot> readBmp(const std::string& path)
+{
+    const auto file = readFrameFile(path);
+    return file ? decodeBmp(*file) : std::nullopt;
 }
 
 } // namespace stukniecia

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace stukniecia {
@@ -33,8 +34,13 @@ using ByteSink = std::function<bool(const std::uint8_t* data, std::size_t size)>
 bool writeBmp(const Snapshot& picture, const ByteSink& sink);
 
 // Reads back a file in exactly the layout writeBmp produces, pixels as
-// 0xFFRRGGBB, top row first. Anything else, or a file that cannot be read,
-// gives no value.
+// 0xFFRRGGBB, top row first: every header field as writeBmp writes it, the
+// length the header says, every fourth pixel byte 0. Anything else, or a file
+// that cannot be read, gives no value. The sizes are checked against the
+// file's length before anything is allocated for them.
 std::optional<Snapshot> readBmp(const std::string& path);
+
+// The same for a whole file in memory.
+std::optional<Snapshot> decodeBmp(std::span<const std::uint8_t> file);
 
 } // namespace stukniecia

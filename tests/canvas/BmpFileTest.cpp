@@ -161,6 +161,7 @@ TEST_F(BmpReader, ReadsBackWhatTheWriterWrote)
 TEST_F(BmpReader, RefusesFilesOutsideTheWritersLayout)
 {
     const Bytes good = encode(patternSnapshot(4, 3));
+    const std::size_t lastFourthByte = good.size() - 1;
     struct Case {
         const char* what;
         std::size_t at;
@@ -169,14 +170,23 @@ TEST_F(BmpReader, RefusesFilesOutsideTheWritersLayout)
     const Case cases[] = {
         {"signature", 1, 'A'},
         {"file size", 2, 0},
+        {"first reserved word", 6, 1},
+        {"second reserved word", 9, 1},
         {"pixel offset", 10, 58},
         {"header size", 14, 108},
         {"width", 18, 5},
         {"height", 22, 2},
+        {"height negative: top row first", 25, 0xFF},
         {"planes", 26, 2},
         {"bits per pixel", 28, 24},
         {"compression", 30, 3},
         {"image size", 34, 0},
+        {"horizontal resolution", 38, 0x13},
+        {"vertical resolution", 45, 1},
+        {"colours used", 46, 1},
+        {"important colours", 50, 1},
+        {"fourth byte of the first pixel", bmpHeaderBytes + 3, 0xFF},
+        {"fourth byte of the last pixel", lastFourthByte, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,9 +195,45 @@ TEST_F(BmpReader, RefusesFilesOutsideTheWritersLayout)
         EXPECT_FALSE(readBmp(store(bad)).has_value());
     }
     EXPECT_FALSE(readBmp(store(Bytes(good.begin(), good.end() - 1))).has_value()) << "cut short";
+    Bytes longer = good;
+    longer.push_back(0);
+    EXPECT_FALSE(readBmp(store(longer)).has_value()) << "longer than it says";
     EXPECT_FALSE(readBmp(store(Bytes(good.begin(), good.begin() + 20))).has_value()) << "header cut short";
+    EXPECT_FALSE(readBmp(store({})).has_value()) << "empty";
     EXPECT_FALSE(readBmp(folder_ + "/missing.bmp").has_value()) << "missing";
     EXPECT_FALSE(readBmp(folder_).has_value()) << "a folder";
+    EXPECT_FALSE(decodeBmp({}).has_value()) << "nothing in memory";
+}
+
+// The header's sizes are held against the file's length before anything is
+// made for them: a header alone that claims a picture of 3.6 GB gives no
+// value, and nothing of that size is allocated or looped over.
+TEST_F(BmpReader, HeaderAloneClaimingAHugePictureIsRefused)
+{
+    Bytes header = encode(patternSnapshot(1, 1));
+    header.resize(bmpHeaderBytes);
+    const std::uint32_t side = 30000;
+    const std::uint32_t fileSize = static_cast<std::uint32_t>(bmpFileSize(30000, 30000));
+    for (std::size_t i = 0; i < 4; ++i) {
+        header[2 + i] = static_cast<std::uint8_t>(fileSize >> (8 * i));
+        header[18 + i] = header[22 + i] = static_cast<std::uint8_t>(side >> (8 * i));
+        header[34 + i] = static_cast<std::uint8_t>((fileSize - bmpHeaderBytes) >> (8 * i));
+    }
+    EXPECT_FALSE(readBmp(store(header)).has_value());
+    EXPECT_FALSE(decodeBmp(header).has_value());
+}
+
+// A picture without columns is only its header, however many rows it has:
+// the writer writes it and the reader reads it back without visiting a row.
+TEST_F(BmpReader, PictureWithoutColumnsIsItsHeaderAlone)
+{
+    const int rows = 0x40000700;
+    const Bytes file = encode(Snapshot(std::make_shared<std::vector<Pixel>>(), 0, rows));
+    ASSERT_EQ(bmpHeaderBytes, file.size());
+    const auto back = readBmp(store(file));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(0, back->width());
+    EXPECT_EQ(rows, back->height());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FrameLimitTest.h"
 
+#include "FormChild.h"
 #include "TForm1.h"
 #include "Timer.h"
 #include "TrackBar.h"
@@ -18,15 +19,6 @@
 using namespace stukniecia;
 
 namespace {
-
-template <class T>
-T* child(QWidget& form, const char* name)
-{
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no component %s", name);
-    return found;
-}
 
 // Watches for the real error box, as a user would see it, and closes it
 // with its OK button only once the run behind it has ended.
