@@ -1,96 +1,65 @@
-// Frames per second written as BMP files, beside a plain sequential write of
-// as many bytes per file: the rate the disk allows. Both run in the same
-// process on the same folder under /tmp, both either overwrite one name or
-// write fresh names, so the ratio printed at the end is the cost of encoding
-// and of writing each frame through a temporary file.
+// Frames written as a run writes them, against the least a program can do to
+// put the same bytes on disk the same way. Both sides make every file the same
+// way: a new file of 5,242,934 bytes opened with O_CREAT | O_EXCL beside its
+// target, written, closed and renamed over the target; in `overwrite` the
+// target is always the same name, so each rename replaces the file before it,
+// in `fresh` every frame gets a name of its own and all of them stay until the
+// end. What only our side does, and what the ratio therefore prices: building
+// the paths, the stat of the count folder, a random temporary name from
+// getrandom, and bringing the in-memory BMP file up to the new picture (the
+// changed spans of a line and a caption). The plain side writes one fixed,
+// already encoded frame.
+//
+// The two sides take turns in one run, a batch of frames each, so that both
+// meet the same machine: the same other load, the same state of the page
+// cache. Several GB go through each side, well past what the kernel lets pile
+// up unwritten (vm.dirty_ratio), so its write-back is part of what both sides
+// wait for. Each pair of batches gives one ratio, frames per second of ours
+// over the plain side's; the counters are the median of those ratios and its
+// quartiles. Drawing the picture is not timed.
+//
+// The files go to a fresh folder under $TMPDIR (or /tmp), which is removed at
+// the end; a benchmark whose folder has too little room is skipped with an
+// error. --gb_per_side=N sets the amount (default 3).
 #include "Bitmap.h"
 #include "BmpBuffer.h"
 #include "BmpFile.h"
 #include "FrameFiles.h"
 #include "FrameWriter.h"
+#include "SystemErrorText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace stukniecia {
 namespace {
 
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 1024;
 constexpr std::int32_t guestCount = 4;
-// Fresh names pile up 5 MB each; they are removed, untimed, every so often.
-constexpr std::int64_t freshFilesKept = 64;
+constexpr int framesPerBatch = 8; // 42 MB: long enough to time, short enough to pair often
+const std::uint64_t frameBytes = bmpFileSize(frameWidth, frameHeight);
+
+double gbPerSide = 3;
 
 enum class Names { overwrite, fresh };
-
-const char* nameOf(Names names)
-{
-    return names == Names::overwrite ? "overwrite" : "fresh";
-}
-
-Snapshot scenePicture()
-{
-    Bitmap bitmap;
-    bitmap.setSize(frameWidth, frameHeight, toPixel(clWhite));
-    for (int y = 0; y < frameHeight; ++y)
-        *bitmap.writableSpan(y, y, y + 1) = toPixel(0x00FF00);
-    return bitmap.snapshot();
-}
-
-std::vector<std::uint8_t> encodedFrame(const Snapshot& picture)
-{
-    BmpBuffer file;
-    file.encode(picture);
-    return {file.data(), file.data() + file.size()};
-}
-
-// open, write, close: the least a program can do to put the bytes in a file.
-bool plainWrite(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return ::close(fd) == 0 && done == bytes.size();
-}
-
-std::int32_t nextNumber(benchmark::State& state, Names names, std::int32_t& licznik, const std::string& folder)
-{
-    if (names == Names::overwrite)
-        return 1;
-    if (++licznik % freshFilesKept == 0) {
-        state.PauseTiming();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        state.ResumeTiming();
-    }
-    return licznik;
-}
-
-void countFrames(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations());
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bmpFileSize(frameWidth, frameHeight)));
-}
 
 // What a clink tick changes before its frame is written: a line across the
 // picture and the caption in the corner.
@@ -105,87 +74,216 @@ void drawTick(Bitmap& bitmap, int tick)
         std::fill_n(bitmap.writableSpan(y, 10, 300), 290, colour);
 }
 
-// Frames as a run writes them: one writer, a new hand-over per frame, the
-// previous one let go as the window's image control does.
-void writeFrames(benchmark::State& state, const std::string& folderText, Names names)
-{
-    Bitmap bitmap;
-    bitmap.setSize(frameWidth, frameHeight, toPixel(clWhite));
-    Snapshot shown = bitmap.snapshot();
-    FrameWriter frames;
-    const std::string folder = countFolder(folderText, guestCount);
-    std::int32_t licznik = 0;
-    for (auto _ : state) {
-        drawTick(bitmap, licznik);
-        shown = bitmap.snapshot();
-        if (frames.write(shown, folderText, guestCount, nextNumber(state, names, licznik, folder))) {
-            state.SkipWithError("writing a frame failed");
-            break;
-        }
-    }
-    countFrames(state);
-}
-
-void writePlain(benchmark::State& state, const std::string& folderText, Names names)
-{
-    const std::vector<std::uint8_t> bytes = encodedFrame(scenePicture());
-    const std::string folder = countFolder(folderText, guestCount);
-    std::filesystem::create_directories(folder);
-    std::int32_t licznik = 0;
-    for (auto _ : state) {
-        if (!plainWrite(framePath(folderText, guestCount, nextNumber(state, names, licznik, folder)), bytes)) {
-            state.SkipWithError("plain write failed");
-            break;
-        }
-    }
-    countFrames(state);
-}
-
-// Prints as usual, and keeps each benchmark's frames per second (the median
-// when repetitions are aggregated) to compare the two writers at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Our side: one writer for the run, a new hand-over per frame, the previous
+// one let go as the window's image control does.
+class OurFrames {
 public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
+    explicit OurFrames(std::string folderText) : folderText_(std::move(folderText))
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-            const auto rate = run.counters.find("items_per_second");
-            if (usable && !run.error_occurred && rate != run.counters.end())
-                framesPerSecond_[run.run_name.function_name] = rate->second.value;
-        }
+        bitmap_.setSize(frameWidth, frameHeight, toPixel(clWhite));
     }
 
-    void printRatios() const
+    // Draws the next frame untimed; returns the time its write took.
+    std::optional<Clock::duration> writeNext(Names names)
     {
-        for (const Names names : {Names::overwrite, Names::fresh}) {
-            const auto frames = framesPerSecond_.find(std::string("WriteFrame/") + nameOf(names));
-            const auto plain = framesPerSecond_.find(std::string("PlainWrite/") + nameOf(names));
-            if (frames == framesPerSecond_.end() || plain == framesPerSecond_.end() || plain->second <= 0)
-                continue;
-            std::cout << "WriteFrame / PlainWrite, " << nameOf(names) << ": " << frames->second / plain->second
-                      << " (" << frames->second << " vs " << plain->second << " frames/s; target >= 0.8)\n";
+        drawTick(bitmap_, ++frames_);
+        shown_ = bitmap_.snapshot();
+        const std::int32_t licznik = names == Names::overwrite ? 1 : frames_;
+        const auto begin = Clock::now();
+        const auto failure = writer_.write(shown_, folderText_, guestCount, licznik);
+        const auto took = Clock::now() - begin;
+        if (failure) {
+            std::cerr << frameFailureMessage(*failure) << "\n";
+            return std::nullopt;
         }
+        return took;
+    }
+
+    std::string lastPath(Names names) const
+    {
+        return framePath(folderText_, guestCount, names == Names::overwrite ? 1 : frames_);
     }
 
 private:
-    std::map<std::string, double> framesPerSecond_;
+    std::string folderText_;
+    Bitmap bitmap_;
+    Snapshot shown_;
+    FrameWriter writer_;
+    std::int32_t frames_ = 0;
 };
 
-void registerBenchmarks(const std::string& folder)
+// The plain side: the same file operations with system calls alone.
+class PlainFrames {
+public:
+    explicit PlainFrames(std::string folder) : folder_(std::move(folder))
+    {
+        BmpBuffer file;
+        Bitmap bitmap;
+        bitmap.setSize(frameWidth, frameHeight, toPixel(clWhite));
+        drawTick(bitmap, 1);
+        file.encode(bitmap.snapshot());
+        bytes_.assign(file.data(), file.data() + file.size());
+        fs::create_directories(folder_);
+    }
+
+    std::optional<Clock::duration> writeNext(Names names)
+    {
+        ++frames_;
+        const std::string path = lastPath(names);
+        const std::string temp = folder_ + "/." + std::to_string(frames_) + ".bmp.tmp";
+        const auto begin = Clock::now();
+        const bool written = writeFile(temp) && ::rename(temp.c_str(), path.c_str()) == 0;
+        const auto took = Clock::now() - begin;
+        if (!written) {
+            std::cerr << path << ": " << std::strerror(errno) << "\n";
+            return std::nullopt;
+        }
+        return took;
+    }
+
+    std::string lastPath(Names names) const
+    {
+        return folder_ + "/" + std::to_string(names == Names::overwrite ? 1 : frames_) + ".bmp";
+    }
+
+private:
+    bool writeFile(const std::string& temp) const
+    {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            return false;
+        std::size_t done = 0;
+        while (done < bytes_.size()) {
+            const ssize_t n = ::write(fd, bytes_.data() + done, bytes_.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        const bool closed = ::close(fd) == 0;
+        return closed && done == bytes_.size();
+    }
+
+    std::string folder_;
+    std::vector<std::uint8_t> bytes_;
+    std::int32_t frames_ = 0;
+};
+
+template <class Side>
+std::optional<Clock::duration> writeBatch(Side& side, Names names)
+{
+    Clock::duration total{};
+    for (int i = 0; i < framesPerBatch; ++i) {
+        const auto took = side.writeNext(names);
+        if (!took)
+            return std::nullopt;
+        total += *took;
+    }
+    return total;
+}
+
+double quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const double at = q * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+bool hasRoom(const std::string& folder, std::uint64_t bytes)
+{
+    struct statvfs st {};
+    return ::statvfs(folder.c_str(), &st) == 0 && std::uint64_t{st.f_bavail} * st.f_frsize >= bytes;
+}
+
+bool isWholeFrame(const std::string& path)
+{
+    std::error_code error;
+    return fs::file_size(path, error) == frameBytes && !error;
+}
+
+void FramesAgainstPlainWrites(benchmark::State& state, const std::string& root, Names names)
+{
+    const auto pairs = static_cast<int>(gbPerSide * 1e9 / static_cast<double>(frameBytes * framesPerBatch)) + 1;
+    const std::uint64_t kept = names == Names::fresh ? 2 * pairs * framesPerBatch * frameBytes : 2 * frameBytes;
+    if (!hasRoom(root, kept + (std::uint64_t{1} << 30))) {
+        state.SkipWithError("not enough free disk space for the frames of both sides and 1 GB to spare");
+        return;
+    }
+    double ourSeconds = 0;
+    double plainSeconds = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const std::string folder = root + (names == Names::fresh ? "/fresh" : "/overwrite");
+        OurFrames ours(folder + "/ours/");
+        PlainFrames plain(folder + "/plain");
+        ::sync(); // both sides start from a page cache with nothing left to write
+        for (int pair = 0; pair < pairs; ++pair) {
+            // Every other pair the plain side goes first, so that neither side
+            // always meets the write-back the other one left.
+            const bool oursFirst = pair % 2 == 0;
+            const auto first = oursFirst ? writeBatch(ours, names) : writeBatch(plain, names);
+            const auto second = oursFirst ? writeBatch(plain, names) : writeBatch(ours, names);
+            if (!first || !second) {
+                state.SkipWithError("writing a frame failed");
+                break;
+            }
+            const double ourTime = std::chrono::duration<double>(oursFirst ? *first : *second).count();
+            const double plainTime = std::chrono::duration<double>(oursFirst ? *second : *first).count();
+            ourSeconds += ourTime;
+            plainSeconds += plainTime;
+            ratios.push_back(plainTime / ourTime);
+        }
+        if (!state.error_occurred() && !(isWholeFrame(ours.lastPath(names)) && isWholeFrame(plain.lastPath(names))))
+            state.SkipWithError("the last frames on disk are not whole");
+        state.SetIterationTime(ourSeconds + plainSeconds);
+        fs::remove_all(folder);
+    }
+    if (state.error_occurred() || ratios.empty())
+        return;
+    const double framesPerSide = static_cast<double>(ratios.size() * framesPerBatch);
+    state.counters["ratio_median"] = quantile(ratios, 0.5);
+    state.counters["ratio_q1"] = quantile(ratios, 0.25);
+    state.counters["ratio_q3"] = quantile(ratios, 0.75);
+    state.counters["pairs"] = static_cast<double>(ratios.size());
+    state.counters["GB_per_side"] = framesPerSide * static_cast<double>(frameBytes) / 1e9;
+    state.counters["ours_fps"] = framesPerSide / ourSeconds;
+    state.counters["plain_fps"] = framesPerSide / plainSeconds;
+}
+
+void registerBenchmarks(const std::string& root)
 {
     for (const Names names : {Names::overwrite, Names::fresh}) {
-        const std::string framesText = folder + "/frames/" + nameOf(names) + "/";
-        const std::string plainText = folder + "/plain/" + nameOf(names) + "/";
-        benchmark::RegisterBenchmark((std::string("WriteFrame/") + nameOf(names)).c_str(),
-                                     [=](benchmark::State& s) { writeFrames(s, framesText, names); })
-            ->UseRealTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("PlainWrite/") + nameOf(names)).c_str(),
-                                     [=](benchmark::State& s) { writePlain(s, plainText, names); })
-            ->UseRealTime()->Unit(benchmark::kMillisecond);
+        const std::string name =
+            std::string("FramesAgainstPlainWrites/") + (names == Names::overwrite ? "overwrite" : "fresh");
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [=](benchmark::State& s) { FramesAgainstPlainWrites(s, root, names); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
     }
+}
+
+// Takes --gb_per_side=N out of the arguments; false when its value is not a
+// positive number.
+bool takeOwnFlags(int& argc, char** argv)
+{
+    const std::string flag = "--gb_per_side=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag.c_str(), flag.size()) != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        char* end = nullptr;
+        gbPerSide = std::strtod(argv[i] + flag.size(), &end);
+        if (*end != '\0' || !(gbPerSide > 0))
+            return false;
+    }
+    argc = kept;
+    return true;
 }
 
 } // namespace
@@ -194,17 +292,20 @@ void registerBenchmarks(const std::string& folder)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (!stukniecia::takeOwnFlags(argc, argv)) {
+        std::cerr << "bench_frames: --gb_per_side takes a positive number\n";
+        return 1;
+    }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    char folder[] = "/tmp/bench_frames.XXXXXX";
-    if (!::mkdtemp(folder)) {
-        std::cerr << "bench_frames: no folder under /tmp\n";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_frames.XXXXXX";
+    if (!::mkdtemp(folder.data())) {
+        std::cerr << "bench_frames: cannot make a folder like " << folder << ": " << std::strerror(errno) << "\n";
         return 1;
     }
     stukniecia::registerBenchmarks(folder);
-    stukniecia::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    benchmark::RunSpecifiedBenchmarks();
     std::filesystem::remove_all(folder);
     benchmark::Shutdown();
     return 0;

@@ -1,4 +1,6 @@
-// Cost of one clink tick as the window makes it, and of a start's drawing.
+// Cost of one clink tick's drawing and hand-over as the window makes them, and
+// of a start's drawing. The painting of the window itself is not in here:
+// bench_window measures ticks with the paint the window does for each.
 #include "Random.h"
 #include "Scene.h"
 #include "SceneBitmap.h"
@@ -36,8 +38,8 @@ void startScene(SceneBitmap& bmp, Scene& scene)
 }
 
 // Brush, line, caption, hand-over; the window drops the picture it showed
-// when it takes the new one.
-void ClinkTick(benchmark::State& state)
+// when it takes the new one. Without the window's paint (see bench_window).
+void ClinkTickWithoutPaint(benchmark::State& state)
 {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
@@ -57,9 +59,11 @@ void ClinkTick(benchmark::State& state)
     }
 }
 
-// The same tick while something still holds the previous picture (say, a
-// frame being written), so the bitmap has no spare storage and copies itself.
-void ClinkTickPreviousPictureHeld(benchmark::State& state)
+// Not a path the program takes: the program lets the previous picture go
+// before the next tick draws. Holding it on forces the bitmap to copy the
+// whole picture per tick, so this is what a tick would cost with that copy,
+// the price of the spare storage the bitmap keeps to avoid it.
+void WholePictureCopyPerTick(benchmark::State& state)
 {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
@@ -101,8 +105,8 @@ void StartDrawing(benchmark::State& state)
     state.counters["guests"] = static_cast<double>(scene.mans.size());
 }
 
-BENCHMARK(ClinkTick)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
-BENCHMARK(ClinkTickPreviousPictureHeld)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClinkTickWithoutPaint)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholePictureCopyPerTick)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartDrawing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
