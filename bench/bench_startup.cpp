@@ -1,116 +1,96 @@
-// Time from process start to the first painted window: the real window
-// against a bare Qt window, the two probes spawned alternately so that both
-// see the same machine state. Reports the medians and their ratio.
+// Time from process start to the first painted window: the program's window
+// (bench_startup_form, the program's own start-up preparation included)
+// against a bare Qt window of the same size (bench_startup_bare). The two are
+// spawned in pairs, taking turns at going first, so that both see the same
+// machine state; each pair gives one ratio form / bare. Reported: the median
+// of those ratios with its quartiles, and each side's median for scale.
+// Runs on xcb in a virtual X server of the benchmark's own, and offscreen.
+#include "ChildProcess.h"
+#include "XvfbDisplay.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 namespace {
 
-constexpr int runsPerProbe = 31;
-
-std::int64_t monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
-}
-
-std::string probePath(const char* name)
-{
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
+constexpr int pairsPerRun = 31;
 
 // Nanoseconds from spawning the probe to its first paint, or nothing on failure.
-std::optional<std::int64_t> timeToFirstPaint(const std::string& path)
+std::optional<std::int64_t> timeToFirstPaint(const std::string& probe, const bench::EnvironmentChanges& environment)
 {
-    int out[2];
-    if (pipe(out) != 0)
+    const auto output = bench::runChild(probe, {}, environment);
+    if (!output || output->text.empty())
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    const std::int64_t spawned = monotonicNs();
-    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (failed) {
-        close(out[0]);
-        return std::nullopt;
-    }
-
-    std::string text;
-    char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, std::size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
-        return std::nullopt;
-    return std::stoll(text) - spawned;
+    return std::stoll(output->text) - output->spawnedNs;
 }
 
-double medianMs(std::vector<std::int64_t> ns)
+// The value below which `fraction` of the values lie (nearest rank).
+double quantile(std::vector<double> values, double fraction)
 {
-    std::sort(ns.begin(), ns.end());
-    return double(ns[ns.size() / 2]) / 1e6;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(fraction * double(values.size() - 1) + 0.5);
+    return values[rank];
 }
 
-void BM_StartupToFirstPaint(benchmark::State& state)
+void runStartup(benchmark::State& state, const bench::EnvironmentChanges& environment)
 {
-    const std::string bare = probePath("bench_startup_bare");
-    const std::string form = probePath("bench_startup_form");
-    std::vector<std::int64_t> bareNs, formNs;
+    const std::string bare = bench::siblingProgram("bench_startup_bare");
+    const std::string form = bench::siblingProgram("bench_startup_form");
+    std::vector<double> bareMs, formMs, ratios;
     for (auto _ : state) {
-        for (int i = 0; i < runsPerProbe; ++i) {
-            const auto b = timeToFirstPaint(bare);
-            const auto f = timeToFirstPaint(form);
+        for (int i = 0; i < pairsPerRun; ++i) {
+            std::optional<std::int64_t> b, f;
+            if (i % 2 == 0) {
+                b = timeToFirstPaint(bare, environment);
+                f = timeToFirstPaint(form, environment);
+            } else {
+                f = timeToFirstPaint(form, environment);
+                b = timeToFirstPaint(bare, environment);
+            }
             if (!b || !f) {
                 state.SkipWithError("a probe failed to start or to paint");
                 return;
             }
-            bareNs.push_back(*b);
-            formNs.push_back(*f);
+            bareMs.push_back(double(*b) / 1e6);
+            formMs.push_back(double(*f) / 1e6);
+            ratios.push_back(double(*f) / double(*b));
         }
     }
-    state.counters["bare_median_ms"] = medianMs(bareNs);
-    state.counters["form_median_ms"] = medianMs(formNs);
-    state.counters["ratio"] = medianMs(formNs) / medianMs(bareNs);
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    state.SetLabel(platform ? platform : "default platform");
+    state.counters["bare_median_ms"] = quantile(bareMs, 0.5);
+    state.counters["form_median_ms"] = quantile(formMs, 0.5);
+    state.counters["ratio_median"] = quantile(ratios, 0.5);
+    state.counters["ratio_q1"] = quantile(ratios, 0.25);
+    state.counters["ratio_q3"] = quantile(ratios, 0.75);
+    state.counters["pairs"] = double(ratios.size());
 }
-BENCHMARK(BM_StartupToFirstPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+bench::XvfbDisplay& xvfb()
+{
+    static bench::XvfbDisplay display;
+    return display;
+}
+
+void BM_StartupToFirstPaint_xcb(benchmark::State& state)
+{
+    if (xvfb().name().empty()) {
+        state.SkipWithError("no X server could be started (is Xvfb installed?)");
+        return;
+    }
+    runStartup(state, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", xvfb().name()}});
+}
+
+void BM_StartupToFirstPaint_offscreen(benchmark::State& state)
+{
+    runStartup(state, {{"QT_QPA_PLATFORM", "offscreen"}});
+}
+
+BENCHMARK(BM_StartupToFirstPaint_xcb)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstPaint_offscreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Both probes run on the display there is (e.g. Xvfb), headless on Qt's
-    // offscreen platform when there is none; the program itself has no such switch.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

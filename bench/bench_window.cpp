@@ -1,101 +1,101 @@
-// A whole simulation of 100 guests at the fastest pace (1 ms) in the real
-// window on Qt's offscreen platform: start to end outcome, 4951 ticks, every
-// tick's picture handed to the image control.
-#include "ImageView.h"
-#include "SpinEdit.h"
-#include "TForm1.h"
-#include "Timer.h"
-#include "TrackBar.h"
+// The real window running 100 guests at the fastest pace (1 ms, slider at
+// 999), on Qt's offscreen platform and on xcb in a virtual X server of the
+// benchmark's own. Each repetition is a fresh process (bench_window_run), so
+// start-up and the X connection stay out of the figures; what is timed is
+// one whole run from the start button to the end outcome.
+//
+// Counters: ticks per second and their ratio to the 1000 asked for, the
+// process's CPU time per tick in µs (all its threads; the X server's own work
+// is not in it), image repaints per second and peak memory.
+#include "ChildProcess.h"
+#include "XvfbDisplay.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QPushButton>
+#include <memory>
+#include <sstream>
 
 #include <sys/resource.h>
 
 namespace {
 
-using namespace stukniecia;
-
 constexpr int guests = 100;
-constexpr int ticksPerRun = guests * (guests - 1) / 2 + 1; // every clink, then the end
 constexpr double askedTicksPerSecond = 1000;
 
-template <class T>
-T* child(QWidget& form, const char* name)
-{
-    return form.findChild<T*>(QString::fromLatin1(name));
-}
-
-class PaintCounter : public QObject {
-public:
+struct RunFigures {
+    int ticks = 0;
+    double seconds = 0;
+    double cpuSeconds = 0;
     int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
+    int clinks = 0;
 };
 
-double peakResidentMiB()
+std::optional<RunFigures> parse(const std::string& text)
+{
+    std::istringstream in(text);
+    RunFigures f;
+    if (!(in >> f.ticks >> f.seconds >> f.cpuSeconds >> f.paints >> f.clinks))
+        return std::nullopt;
+    return f;
+}
+
+bench::XvfbDisplay& xvfb()
+{
+    static bench::XvfbDisplay display;
+    return display;
+}
+
+double peakChildResidentMiB()
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_CHILDREN, &usage);
     return double(usage.ru_maxrss) / 1024; // kilobytes on Linux
 }
 
-void BM_WindowRun100GuestsAt1Ms(benchmark::State& state)
+void runWindow(benchmark::State& state, const bench::EnvironmentChanges& environment)
 {
-    double ticksPerSecond = 0;
-    double paintsPerSecond = 0;
+    const std::string program = bench::siblingProgram("bench_window_run");
+    RunFigures last;
     for (auto _ : state) {
-        TForm1 form;
-        PaintCounter counter;
-        child<ImageView>(form, "Image1")->installEventFilter(&counter);
-        child<SpinEdit>(form, "SpinEdit1")->setValue(guests);
-        child<TrackBar>(form, "TrackBar1")->setPosition(999);
-        form.show();
-        QCoreApplication::processEvents();
-
-        const Timer* timer = child<Timer>(form, "Timer1");
-        QElapsedTimer elapsed;
-        elapsed.start();
-        child<QPushButton>(form, "Button1")->click();
-        while (timer->enabled())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
-
-        if (form.scene().licznik != guests * (guests - 1) / 2) {
+        const auto output = bench::runChild(program, {}, environment);
+        const auto figures = output ? parse(output->text) : std::nullopt;
+        if (!figures) {
+            state.SkipWithError("the window run failed to start or to finish");
+            return;
+        }
+        if (figures->clinks != guests * (guests - 1) / 2) {
             state.SkipWithError("the run did not reach its end");
             return;
         }
-        state.SetIterationTime(seconds);
-        ticksPerSecond = ticksPerRun / seconds;
-        paintsPerSecond = counter.paints / seconds;
+        state.SetIterationTime(figures->seconds);
+        last = *figures;
     }
-    state.counters["ticks_per_s"] = ticksPerSecond;
-    state.counters["ratio_to_asked"] = ticksPerSecond / askedTicksPerSecond;
-    state.counters["image_paints_per_s"] = paintsPerSecond;
-    state.counters["peak_rss_MiB"] = peakResidentMiB();
+    state.counters["ticks_per_s"] = last.ticks / last.seconds;
+    state.counters["ratio_to_asked"] = last.ticks / last.seconds / askedTicksPerSecond;
+    state.counters["cpu_us_per_tick"] = last.cpuSeconds * 1e6 / last.ticks;
+    state.counters["image_paints_per_s"] = last.paints / last.seconds;
+    state.counters["peak_rss_MiB"] = peakChildResidentMiB();
 }
-BENCHMARK(BM_WindowRun100GuestsAt1Ms)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Window100GuestsAt1Ms_offscreen(benchmark::State& state)
+{
+    runWindow(state, {{"QT_QPA_PLATFORM", "offscreen"}});
+}
+
+void BM_Window100GuestsAt1Ms_xcb(benchmark::State& state)
+{
+    if (xvfb().name().empty()) {
+        state.SkipWithError("no X server could be started (is Xvfb installed?)");
+        return;
+    }
+    runWindow(state, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", xvfb().name()}});
+}
+
+BENCHMARK(BM_Window100GuestsAt1Ms_offscreen)
+    ->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window100GuestsAt1Ms_xcb)
+    ->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
