@@ -5,6 +5,7 @@
 #include "ImageView.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
+#include "WindowStartup.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -53,6 +54,7 @@ double processCpuSeconds()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    stukniecia::prepareWindowApplication(app);
     TForm1 form;
     PaintCounter counter;
     child<ImageView>(form, "Image1")->installEventFilter(&counter);

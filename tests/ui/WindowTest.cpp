@@ -10,7 +10,9 @@
 #include "Timer.h"
 #include "TrackBar.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 
@@ -165,6 +168,34 @@ void WindowTest::startsWithTheLayoutsDefaults()
     const Timer* timer = child<Timer>(form, "Timer1");
     QVERIFY(!timer->enabled());
     QCOMPARE(timer->interval(), 1000);
+}
+
+// Qt's own texts come from its Polish translation: the right-click menus of
+// the folder field and the spin field, as the user opens them.
+void WindowTest::qtsOwnTextsArePolish()
+{
+    // The folder field pops its menu up, the spin field runs it modally.
+    const auto menuTexts = [](QWidget* widget) {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions())
+                texts << action->text().section(u'\t', 0, 0);
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        (void)QTest::qWaitFor([&texts] { return !texts.isEmpty(); }, 2000); // empty texts fail below
+        return texts;
+    };
+    const QStringList edit = menuTexts(child<QLineEdit>(*form_, "Edit1"));
+    QVERIFY2(edit.contains(QString::fromUtf8("&Cofnij")) && edit.contains(QString::fromUtf8("Zaznacz wszystko")),
+             qPrintable(edit.join(", ")));
+    const QStringList spin = menuTexts(child<SpinEdit>(*form_, "SpinEdit1"));
+    QVERIFY2(spin.contains(QString::fromUtf8("Krok do &góry")) && spin.contains(QString::fromUtf8("&Wklej")),
+             qPrintable(spin.join(", ")));
 }
 
 // The icon is compiled in as pixels: they must be the SVG's own, at every size
@@ -405,7 +436,8 @@ void WindowTest::negativeCountShowsARangeErrorAndTheRunGoesOn()
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
     QCOMPARE(errors_[0].text, QString("Range check error."));
-    QCOMPARE(errors_[0].title, QString("ui_window_tests"));
+    // The program's file name: lower case, no dot.
+    QCOMPARE(errors_[0].title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
     QVERIFY(form_->scene().mans == sceneBefore);
     QCOMPARE(form_->scene().licznik, 1);

@@ -21,6 +21,7 @@ private slots:
     void cleanup();
 
     void startsWithTheLayoutsDefaults();
+    void qtsOwnTextsArePolish();
     void iconIsTheSvgAtEverySize_data();
     void iconIsTheSvgAtEverySize();
     void placesEveryComponent_data();

@@ -1,5 +1,8 @@
 #include "WindowTest.h"
 
+#include "TahomaFaces.h"
+#include "WindowStartup.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -8,8 +11,11 @@
 
 namespace {
 
-// Label and field sizes follow the text: the form's "Tahoma" is pinned to one
-// face file so they are the same on every machine.
+// Label and field sizes follow the text. Built without WINDOW_TESTS_WITH_TAHOMA,
+// the form's "Tahoma" is pinned to one face file so they are the same on every
+// machine; built with it, the program's own start-up gives the widgets the
+// Tahoma-compatible face the layout was made for.
+#ifndef WINDOW_TESTS_WITH_TAHOMA
 constexpr const char* pinnedFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 bool pinFormFont()
@@ -20,6 +26,28 @@ bool pinFormFont()
     QFont::insertSubstitution("Tahoma", QFontDatabase::applicationFontFamilies(id).value(0));
     return true;
 }
+#endif
+
+bool prepareFaces(QApplication& app)
+{
+#ifdef WINDOW_TESTS_WITH_TAHOMA
+    stukniecia::prepareWindowApplication(app);
+    if (stukniecia::tahomaFaceFiles().empty()) {
+        qCritical("missing the Tahoma-compatible faces (package fonts-wine)");
+        return false;
+    }
+#else
+    if (!stukniecia::loadQtPolish(app)) {
+        qCritical("missing Qt's Polish translation (package qt6-translations-l10n)");
+        return false;
+    }
+    if (!pinFormFont()) {
+        qCritical("missing font file %s (package fonts-dejavu-core)", pinnedFace);
+        return false;
+    }
+#endif
+    return true;
+}
 
 } // namespace
 
@@ -27,10 +55,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
-    if (!pinFormFont()) {
-        qCritical("missing font file %s (package fonts-dejavu-core)", pinnedFace);
+    if (!prepareFaces(app))
         return 1;
-    }
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
