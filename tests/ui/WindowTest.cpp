@@ -585,7 +585,7 @@ void WindowTest::lostFrameIsToldOncePerRun()
     QVERIFY2(errors_.empty(), "not inside the tick");
     QCoreApplication::processEvents();
     QCOMPARE(errors_.size(), std::size_t(1));
-    QCOMPARE(errors_[0].title, QString("ui_window_tests"));
+    QCOMPARE(errors_[0].title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QCOMPARE(errors_[0].text, QString::fromUtf8("Nie zapisano klatki w katalogu %1/plik/3/: część ścieżki nie jest "
                                                 "katalogiem.").arg(dir.path()));
     ticksThenEvents(3);
