@@ -23,18 +23,19 @@ void Bitmap::setSize(int width, int height, Pixel fill)
     width_ = width;
     height_ = height;
     current_ = std::move(resized);
-    spare_.reset();
+    spares_.clear();
+    sinceHandOver_.reset(height_);
     lastHandOver_ = 0;
-    written_.assign(height_, Span{});
-    writtenRows_.clear();
 }
 
 Pixel* Bitmap::writableSpan(int y, int x0, int x1)
 {
     if (current_.use_count() > 1)
         makePrivate();
-    if (spare_)
-        noteWritten(y, x0, x1);
+    if (lastHandOver_ != 0)
+        sinceHandOver_.add(y, x0, x1);
+    for (Spare& spare : spares_)
+        spare.stale.add(y, x0, x1);
     return current_->data() + offset(y) + x0;
 }
 
@@ -43,54 +44,51 @@ Snapshot Bitmap::snapshot()
     static std::atomic<std::uint64_t> handOvers = 0;
     const std::uint64_t serial = ++handOvers;
     std::shared_ptr<SnapshotChanges> changes;
-    if (lastHandOver_ != 0 && spare_) {
+    if (lastHandOver_ != 0) {
         changes = std::make_shared<SnapshotChanges>();
         changes->since = lastHandOver_;
-        changes->spans.reserve(writtenRows_.size());
-        for (int y : writtenRows_)
-            changes->spans.push_back({y, written_[y].begin, written_[y].end});
+        changes->spans = sinceHandOver_.spans();
     }
+    sinceHandOver_.clear();
     lastHandOver_ = serial;
     return Snapshot(current_, width_, height_, serial, std::move(changes));
 }
 
+// current_ is held by a snapshot. The storage it moves to is a spare nobody
+// holds any more, caught up; failing that, a copy, and the handed-over
+// storage becomes a spare for later.
 void Bitmap::makePrivate()
 {
-    if (spare_ && spare_.use_count() == 1) {
-        catchUpSpare();
-        std::swap(current_, spare_);
-    } else {
-        spare_ = std::exchange(current_, std::make_shared<Buffer>(*current_));
+    if (Spare* spare = freeSpare()) {
+        catchUp(*spare);
+        std::swap(current_, spare->pixels);
+        return;
     }
-    forgetWritten();
+    if (spares_.size() == maxSpares)
+        spares_.erase(spares_.begin());
+    Spare handedOver{std::exchange(current_, std::make_shared<Buffer>(*current_)), {}};
+    handedOver.stale.reset(height_);
+    spares_.push_back(std::move(handedOver));
 }
 
-void Bitmap::catchUpSpare()
+// The one that needs the least copying.
+Bitmap::Spare* Bitmap::freeSpare()
 {
-    for (int y : writtenRows_) {
-        const Span s = written_[y];
-        std::memcpy(spare_->data() + offset(y) + s.begin, current_->data() + offset(y) + s.begin,
+    Spare* best = nullptr;
+    for (Spare& spare : spares_) {
+        if (spare.pixels.use_count() == 1 && (!best || spare.stale.rowCount() < best->stale.rowCount()))
+            best = &spare;
+    }
+    return best;
+}
+
+void Bitmap::catchUp(Spare& spare)
+{
+    spare.stale.forEach([this, &spare](const RowSpan& s) {
+        std::memcpy(spare.pixels->data() + offset(s.y) + s.begin, current_->data() + offset(s.y) + s.begin,
                     static_cast<std::size_t>(s.end - s.begin) * sizeof(Pixel));
-    }
-}
-
-void Bitmap::noteWritten(int y, int x0, int x1)
-{
-    Span& s = written_[y];
-    if (s.begin >= s.end) {
-        s = {x0, x1};
-        writtenRows_.push_back(y);
-    } else {
-        s.begin = std::min(s.begin, x0);
-        s.end = std::max(s.end, x1);
-    }
-}
-
-void Bitmap::forgetWritten()
-{
-    for (int y : writtenRows_)
-        written_[y] = Span{};
-    writtenRows_.clear();
+    });
+    spare.stale.clear();
 }
 
 } // namespace stukniecia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DirtyRows.h"
 #include "Pixel.h"
 #include "Snapshot.h"
 
@@ -13,10 +14,15 @@ namespace stukniecia {
 // A hand-over (`snapshot()`) shares the pixels; the next write moves the bitmap
 // to private storage first, so the snapshot stays as it was. To keep that from
 // costing a copy of the whole picture per frame, the bitmap keeps the storage
-// of the previous hand-over as a spare: once nobody else holds it, it is
-// brought up to date by copying only the spans written since, and reused.
+// of earlier hand-overs as spares: once nobody else holds one, it is brought
+// up to date by copying only the spans written since, and reused. The window
+// lets go of each picture when it takes the next, so one spare does; a queue
+// of pictures waiting for an encoder holds several at a time.
 class Bitmap {
 public:
+    // The most spares kept: enough for the pictures a short queue holds.
+    static constexpr std::size_t maxSpares = 8;
+
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -34,28 +40,27 @@ public:
     // since the previous hand-over when they are known.
     Snapshot snapshot();
 
+    // Storage kept for reuse, free or still held by a snapshot.
+    std::size_t spareCount() const { return spares_.size(); }
+
 private:
     using Buffer = std::vector<Pixel>;
-    struct Span {
-        int begin = 0;
-        int end = 0;
+    struct Spare {
+        std::shared_ptr<Buffer> pixels;
+        DirtyRows stale; // where it differs from current_
     };
 
     std::size_t offset(int y) const { return static_cast<std::size_t>(y) * width_; }
     void makePrivate();
-    void catchUpSpare();
-    void noteWritten(int y, int x0, int x1);
-    void forgetWritten();
+    Spare* freeSpare();
+    void catchUp(Spare& spare);
 
     int width_ = 0;
     int height_ = 0;
     std::shared_ptr<Buffer> current_ = std::make_shared<Buffer>();
-    // Storage of the last hand-over; differs from current_ only in `written_`.
-    std::shared_ptr<Buffer> spare_;
-    std::vector<Span> written_;       // per row, columns written since spare_ matched
-    std::vector<int> writtenRows_;    // rows whose span in written_ is not empty
+    std::vector<Spare> spares_; // oldest first
+    DirtyRows sinceHandOver_;   // written since the last hand-over
     // Serial of the last hand-over, 0 before the first one at this size.
-    // Since it, every write has gone into written_ as long as spare_ is set.
     std::uint64_t lastHandOver_ = 0;
 };
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <set>
 #include <vector>
 
 namespace stukniecia {
@@ -172,6 +174,81 @@ INSTANTIATE_TEST_SUITE_P(Patterns, BitmapHandOvers,
                                            std::vector<bool>(12, true),   // none dropped
                                            std::vector<bool>{false, true, false, false, true, true, false, false,
                                                              false, true, false, false}));
+
+// Pictures waiting in a queue for an encoder: each is let go `GetParam()`
+// hand-overs after it was taken. Every one must stay as it was taken, tell
+// at least what changed since the one before, and the storage must be reused
+// instead of growing with the run.
+class QueuedHandOvers : public ::testing::TestWithParam<int> {};
+
+TEST_P(QueuedHandOvers, StayIntactTellTheirChangesAndReuseStorage)
+{
+    constexpr int width = 17;
+    constexpr int height = 9;
+    constexpr int frames = 60;
+    const auto held = static_cast<std::size_t>(GetParam());
+    Bitmap bitmap;
+    Bitmap reference;
+    bitmap.setSize(width, height, red);
+    reference.setSize(width, height, red);
+
+    std::uint32_t seed = 777;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % n);
+    };
+    std::deque<std::pair<Snapshot, std::vector<Pixel>>> queue;
+    std::set<const Pixel*> storage;
+    std::vector<Pixel> previous;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int span = 0; span < 2; ++span) {
+            const int y = next(height);
+            const int x0 = next(width);
+            const int x1 = x0 + 1 + next(width - x0);
+            const Pixel pixel = 0xFF000000u | static_cast<Pixel>(frame * 7919u + span + 1);
+            fillRow(bitmap, y, x0, x1, pixel);
+            fillRow(reference, y, x0, x1, pixel);
+        }
+        Snapshot shown = bitmap.snapshot();
+        storage.insert(shown.bits());
+        const std::vector<Pixel> now = pixelsOf(reference);
+        ASSERT_EQ(pixelsOf(shown), now) << "frame " << frame;
+        if (frame > 0) {
+            ASSERT_NE(shown.changes(), nullptr);
+            std::vector<Pixel> caughtUp = previous;
+            for (const RowSpan& s : shown.changes()->spans)
+                std::copy(now.begin() + s.y * width + s.begin, now.begin() + s.y * width + s.end,
+                          caughtUp.begin() + s.y * width + s.begin);
+            ASSERT_EQ(caughtUp, now) << "frame " << frame;
+        }
+        previous = now;
+        queue.emplace_back(std::move(shown), now);
+        if (queue.size() > held) {
+            ASSERT_EQ(pixelsOf(queue.front().first), queue.front().second) << "frame " << frame;
+            queue.pop_front();
+        }
+    }
+    // The pictures in the queue, the one being drawn and the one just let go.
+    EXPECT_LE(storage.size(), held + 2);
+    EXPECT_LE(bitmap.spareCount(), Bitmap::maxSpares);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, QueuedHandOvers, ::testing::Values(0, 1, 2, 3, 5, 7));
+
+TEST(BitmapSnapshot, MoreHeldPicturesThanSparesStillStayIntact)
+{
+    Bitmap bitmap;
+    bitmap.setSize(3, 1, red);
+    std::vector<std::pair<Snapshot, Pixel>> held;
+    for (std::uint32_t frame = 0; frame < Bitmap::maxSpares + 4; ++frame) {
+        const Pixel pixel = 0xFF000000u | (frame + 1);
+        put(bitmap, 1, 0, pixel);
+        held.emplace_back(bitmap.snapshot(), pixel);
+    }
+    EXPECT_EQ(bitmap.spareCount(), Bitmap::maxSpares);
+    for (const auto& [snapshot, pixel] : held)
+        EXPECT_EQ(snapshot.pixel(1, 0), pixel);
+}
 
 } // namespace
 } // namespace stukniecia
