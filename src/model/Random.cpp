@@ -60,8 +60,12 @@ std::int32_t Random(std::int32_t n)
 
 void Randomize()
 {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    RandSeed(static_cast<std::uint64_t>(ticks));
+    RandSeed(clockSeed());
+}
+
+std::uint64_t clockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 void RandSeed(std::uint64_t seed)

@@ -75,7 +75,7 @@ QPushButton* button(const QString& text, QWidget* parent, const char* name, QRec
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(WindowOptions options, QWidget* parent) : QWidget(parent), options_(options)
 {
     setUpForm();
     createImage();
@@ -122,7 +122,7 @@ void TForm1::createPanel()
 
     SpinEdit1 = named(new SpinEdit(Panel1), "SpinEdit1");
     SpinEdit1->setGeometry(528, 5, 65, 22);
-    SpinEdit1->setValue(4);
+    SpinEdit1->setValue(options_.guests);
 
     TrackBar1 = named(new TrackBar(Panel1), "TrackBar1");
     TrackBar1->setGeometry(264, 8, 150, 45);
@@ -168,7 +168,10 @@ void TForm1::connectHandlers()
 
 void TForm1::FormCreate()
 {
-    Randomize();
+    if (options_.seed)
+        RandSeed(*options_.seed);
+    else
+        Randomize();
     bmp_.emplace();
 }
 

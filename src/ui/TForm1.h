@@ -5,6 +5,7 @@
 #include "FrameWriter.h"
 #include "Scene.h"
 #include "SceneBitmap.h"
+#include "WindowOptions.h"
 
 #include <QWidget>
 
@@ -32,7 +33,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(WindowOptions options = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Event handlers. They throw on failure; connected, each runs inside the
@@ -82,6 +83,7 @@ private:
     QCheckBox* CheckBox1 = nullptr;
     Timer* Timer1 = nullptr;
 
+    WindowOptions options_;
     ErrorHandler errors_{this};
     std::unique_ptr<FolderPicker> folderPicker_ = std::make_unique<DialogFolderPicker>();
     Scene scene_;

@@ -5,6 +5,7 @@
 #include "ImageView.h"
 #include "Panel.h"
 #include "Random.h"
+#include "Seating.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
 #include "Timer.h"
@@ -422,6 +423,23 @@ void WindowTest::fewerThanTwoGuestsEndAtOnce()
     QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
     QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
     QVERIFY(captionAreaInked(image->picture())); // the final caption
+}
+
+// --guests and --seed: the spin field shows the count, and the first start
+// seats as the seed alone decides, whatever the source held before.
+void WindowTest::optionsPresetTheCountAndSeedTheSeating()
+{
+    Scene expected;
+    RandSeed(99);
+    expected.resizeTable(7);
+    expected.sizeScene(7);
+    seatGuests(expected);
+
+    RandSeed(1);
+    TForm1 form(WindowOptions{7, 99});
+    QCOMPARE(child<SpinEdit>(form, "SpinEdit1")->value(), 7);
+    child<QPushButton>(form, "Button1")->click();
+    QVERIFY(form.scene().mans == expected.mans);
 }
 
 void WindowTest::negativeCountShowsARangeErrorAndTheRunGoesOn()

@@ -38,6 +38,7 @@ private slots:
     void spinTextGivesTheGuestCount();
     void fewerThanTwoGuestsEndAtOnce_data();
     void fewerThanTwoGuestsEndAtOnce();
+    void optionsPresetTheCountAndSeedTheSeating();
 
     void negativeCountShowsARangeErrorAndTheRunGoesOn();
     void countThatCannotFitIsRefusedAndStopsTheRun();
