@@ -92,6 +92,18 @@ bool AtomicFile::write(const void* data, std::size_t size)
     return isOpen() && error_ == 0;
 }
 
+std::int64_t AtomicFile::seek(std::int64_t offset, int whence)
+{
+    if (!isOpen() || error_ != 0)
+        return -1;
+    const off_t position = ::lseek(fd_, static_cast<off_t>(offset), whence);
+    if (position < 0) {
+        fail();
+        return -1;
+    }
+    return position;
+}
+
 // No fsync: the rename already keeps a torn frame from ever showing while the
 // system runs, and waiting for the device per frame would cut the frame rate
 // to the disk's flush latency. A crash may lose the latest frames, which the

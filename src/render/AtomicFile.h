@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace stukniecia {
@@ -20,8 +21,13 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
 
-    // Appends all of `data`. After a failure the file can only be discarded.
+    // Writes all of `data` at the write position. After a failure the file
+    // can only be discarded.
     bool write(const void* data, std::size_t size);
+
+    // Moves the write position as lseek does, for formats that go back to
+    // fill in a size; the new position, or -1 after a failure.
+    std::int64_t seek(std::int64_t offset, int whence);
 
     // Closes the temporary file and renames it over the path. False when this
     // or any earlier step failed; nothing is left behind then.
