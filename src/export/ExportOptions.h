@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace stukniecia {
+
+// Frames per second as a fraction, so that 29.97 stays exact.
+struct FrameRate {
+    std::int64_t num = 30;
+    std::int64_t den = 1;
+
+    friend bool operator==(const FrameRate&, const FrameRate&) = default;
+};
+
+// One run exported without a window, as the command line asks for it.
+struct ExportOptions {
+    std::int32_t guests = 4;
+    std::optional<std::uint64_t> seed;        // the clock's when empty
+    std::optional<std::string> framesFolder;  // folder text of the frames, ending in "/"
+    std::optional<std::string> videoFile;
+    FrameRate fps;
+    double holdSeconds = 3; // how long the video shows the final caption
+    bool quiet = false;     // no progress line
+};
+
+} // namespace stukniecia

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "BoundedQueue.h"
+#include "ExportOutput.h"
+#include "RunFrame.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace stukniecia {
+
+// Runs one output on a thread of its own, fed through a short queue, so
+// that drawing the next picture overlaps with writing or encoding this one.
+// The queue holds a few pictures at most: they are shared, never copied.
+class OutputThread {
+public:
+    static constexpr std::size_t queueCapacity = 2;
+
+    explicit OutputThread(ExportOutput& output);
+    ~OutputThread();
+    OutputThread(const OutputThread&) = delete;
+    OutputThread& operator=(const OutputThread&) = delete;
+
+    // Waits while the queue is full. False once the output has failed.
+    bool push(RunFrame frame);
+
+    // No more pictures: the thread takes those queued, then ends.
+    void close();
+
+    // Waits up to `timeout` for the thread to end; true when it has.
+    bool waitFor(std::chrono::milliseconds timeout);
+
+    // Why the output stopped taking pictures; read it after waitFor is true.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+    ExportOutput& output() const { return output_; }
+
+private:
+    void run() noexcept;
+
+    ExportOutput& output_;
+    BoundedQueue<RunFrame> queue_{queueCapacity};
+    std::optional<std::string> failure_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_; // last: starts once the rest is made
+};
+
+} // namespace stukniecia

@@ -1,0 +1,43 @@
+#include "RunDrawing.h"
+
+#include "Seating.h"
+#include "Sequencer.h"
+
+namespace stukniecia {
+
+namespace {
+
+std::int64_t clinksOf(std::int32_t guests)
+{
+    return guests < 2 ? 0 : static_cast<std::int64_t>(guests) * (guests - 1) / 2;
+}
+
+} // namespace
+
+// The steps of the window's start, in its order.
+RunDrawing::RunDrawing(std::int32_t guests) : guests_(guests), clinks_(clinksOf(guests))
+{
+    scene_.resizeTable(guests);
+    scene_.sizeScene(guests);
+    bitmap_.setSize(scene_.width, scene_.height);
+    bitmap_.prepare();
+    seatGuests(scene_);
+    bitmap_.drawGuests(scene_);
+    scene_.resetSequencer();
+    picture_ = bitmap_.snapshot();
+}
+
+// The steps of the window's tick.
+bool RunDrawing::drawTick()
+{
+    bitmap_.setBrushWhite();
+    const bool final = nextClink(scene_) == ClinkOutcome::End;
+    if (final)
+        bitmap_.drawFinal(scene_);
+    else
+        bitmap_.drawClink(scene_);
+    picture_ = bitmap_.snapshot();
+    return final;
+}
+
+} // namespace stukniecia

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Scene.h"
+#include "SceneBitmap.h"
+#include "Snapshot.h"
+
+#include <cstdint>
+
+namespace stukniecia {
+
+// One run drawn as the window draws its first run after start-up, on a fresh
+// picture, with the random source as the caller left it: the same seed gives
+// the same pictures.
+class RunDrawing {
+public:
+    // Sizes the scene, clears the picture, seats the guests and draws them, as
+    // a start does. Throws what the start would show: RangeError,
+    // SeatingRefused, SeatingJam, OutOfMemoryError.
+    explicit RunDrawing(std::int32_t guests);
+
+    // Clinks of the whole run, N·(N−1)/2; 0 for fewer than two guests.
+    std::int64_t clinks() const { return clinks_; }
+
+    // Draws the next tick, a clink or the final caption, and hands the
+    // picture over. True for the final caption, after which no tick is left.
+    bool drawTick();
+
+    const Snapshot& picture() const { return picture_; }
+    const Scene& scene() const { return scene_; }
+    std::int32_t licznik() const { return scene_.licznik; }
+    std::int32_t guests() const { return guests_; }
+    int width() const { return bitmap_.width(); }
+    int height() const { return bitmap_.height(); }
+
+private:
+    std::int32_t guests_;
+    std::int64_t clinks_;
+    Scene scene_;
+    SceneBitmap bitmap_;
+    Snapshot picture_;
+};
+
+} // namespace stukniecia

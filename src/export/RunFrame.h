@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Snapshot.h"
+
+#include <cstdint>
+
+namespace stukniecia {
+
+// One tick's picture on its way to the outputs.
+struct RunFrame {
+    Snapshot picture;
+    std::int32_t licznik = 0;
+    bool final = false; // the final caption, after the last clink
+};
+
+} // namespace stukniecia

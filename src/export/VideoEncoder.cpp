@@ -1,0 +1,285 @@
+#include "VideoEncoder.h"
+
+#include "ExportError.h"
+#include "FfmpegErrorText.h"
+#include "SystemErrorText.h"
+
+extern "C" {
+#include <libavutil/log.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include <cerrno>
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace stukniecia {
+
+namespace {
+
+constexpr int ioBufferSize = 1 << 16;
+
+#if LIBAVFORMAT_VERSION_MAJOR >= 61
+using IoBytes = const std::uint8_t*;
+#else
+using IoBytes = std::uint8_t*;
+#endif
+
+AVPixelFormat pixelFormatOf(VideoCodec codec)
+{
+    // Our pixels are 0xFFRRGGBB words: bytes blue, green, red and one unused.
+    return codec == VideoCodec::ffv1 ? AV_PIX_FMT_BGR0 : AV_PIX_FMT_YUV420P;
+}
+
+bool takes(const AVCodec& encoder, AVPixelFormat format)
+{
+    if (!encoder.pix_fmts)
+        return true;
+    for (const AVPixelFormat* f = encoder.pix_fmts; *f != AV_PIX_FMT_NONE; ++f) {
+        if (*f == format)
+            return true;
+    }
+    return false;
+}
+
+int writeToFile(void* opaque, IoBytes data, int size)
+{
+    auto& file = *static_cast<AtomicFile*>(opaque);
+    return file.write(data, static_cast<std::size_t>(size)) ? size : AVERROR(file.error());
+}
+
+std::int64_t seekInFile(void* opaque, std::int64_t offset, int whence)
+{
+    auto& file = *static_cast<AtomicFile*>(opaque);
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE)
+        return AVERROR(ENOSYS);
+    const std::int64_t position = file.seek(offset, whence);
+    return position >= 0 ? position : AVERROR(file.error());
+}
+
+// Settings per codec. H.264 and VP9 carry BT.709 colours in the limited
+// range, as the converter makes them; the pictures are sRGB, whose
+// primaries are BT.709's and whose transfer is tagged as its own.
+void configure(AVCodecContext& c, VideoCodec codec)
+{
+    c.color_primaries = AVCOL_PRI_BT709;
+    c.color_trc = AVCOL_TRC_IEC61966_2_1;
+    switch (codec) {
+    case VideoCodec::h264:
+        av_opt_set(c.priv_data, "preset", "veryfast", 0);
+        av_opt_set(c.priv_data, "crf", "20", 0);
+        break;
+    case VideoCodec::vp9:
+        // Constant quality, no bit rate. libvpx's "good" deadline is several
+        // times slower than libx264 veryfast on these pictures for the same
+        // quality; its real-time mode at speed 6 keeps pace with it. Row
+        // threads and four tile columns use every core.
+        c.bit_rate = 0;
+        c.gop_size = 250;
+        av_opt_set_int(c.priv_data, "crf", 28, 0);
+        av_opt_set(c.priv_data, "deadline", "realtime", 0);
+        av_opt_set_int(c.priv_data, "cpu-used", 6, 0);
+        av_opt_set_int(c.priv_data, "row-mt", 1, 0);
+        av_opt_set_int(c.priv_data, "tile-columns", 2, 0);
+        break;
+    case VideoCodec::ffv1:
+        // Every frame a key frame, so that any frame decodes on its own;
+        // slices let it use every core, with a checksum per slice.
+        c.gop_size = 1;
+        c.level = 3;
+        c.slices = 4;
+        av_opt_set_int(c.priv_data, "slicecrc", 1, 0);
+        c.colorspace = AVCOL_SPC_RGB;
+        c.color_range = AVCOL_RANGE_JPEG;
+        return;
+    }
+    c.colorspace = AVCOL_SPC_BT709;
+    c.color_range = AVCOL_RANGE_MPEG;
+    c.chroma_sample_location = AVCHROMA_LOC_CENTER;
+}
+
+} // namespace
+
+std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
+{
+    const std::string kind = "Zainstalowane biblioteki FFmpeg nie zapiszą filmu " + format.extension + ": ";
+    const AVOutputFormat* muxer = av_guess_format(format.muxer.c_str(), nullptr, nullptr);
+    if (!muxer)
+        return kind + "brak formatu " + format.muxer + ".";
+    const AVCodec* encoder = avcodec_find_encoder_by_name(format.encoder.c_str());
+    if (!encoder)
+        return kind + "brak kodera " + format.encoder + ".";
+    if (avformat_query_codec(muxer, encoder->id, FF_COMPLIANCE_NORMAL) != 1)
+        return kind + "format " + format.muxer + " nie przyjmuje kodeka " + format.encoder + ".";
+    const AVPixelFormat pixels = pixelFormatOf(format.codec);
+    if (!takes(*encoder, pixels))
+        return kind + "koder " + format.encoder + " nie przyjmuje obrazów " + av_get_pix_fmt_name(pixels) + ".";
+    return std::nullopt;
+}
+
+VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps)
+    : path_(std::move(path)), lossless_(format.codec == VideoCodec::ffv1), file_(path_),
+      input_(av_frame_alloc()), packet_(av_packet_alloc())
+{
+    // The libraries' own notes would come between ours, which say what failed.
+    av_log_set_level(AV_LOG_QUIET);
+    if (!input_ || !packet_)
+        fail(AVERROR(ENOMEM));
+    openFile();
+    AVFormatContext* context = nullptr;
+    const int allocated = avformat_alloc_output_context2(&context, nullptr, format.muxer.c_str(), path_.c_str());
+    if (allocated < 0 || !context)
+        fail(allocated < 0 ? allocated : AVERROR(ENOMEM));
+    format_.reset(context);
+    format_->pb = io_.get();
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    openEncoder(format, width, height, fps);
+    openMuxer();
+}
+
+VideoEncoder::~VideoEncoder() = default;
+
+// A folder of that name would only refuse the file at the very end, after
+// all the work.
+void VideoEncoder::openFile()
+{
+    struct stat status {};
+    if (::stat(path_.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        fail(AVERROR(EISDIR));
+    if (!file_.isOpen())
+        fail(AVERROR(file_.error()));
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
+    if (!buffer)
+        fail(AVERROR(ENOMEM));
+    io_.reset(avio_alloc_context(buffer, ioBufferSize, 1, &file_, nullptr, writeToFile, seekInFile));
+    if (!io_) {
+        av_free(buffer);
+        fail(AVERROR(ENOMEM));
+    }
+}
+
+void VideoEncoder::openEncoder(const VideoFormat& format, int width, int height, FrameRate fps)
+{
+    const AVCodec* encoder = avcodec_find_encoder_by_name(format.encoder.c_str());
+    if (!encoder)
+        fail(AVERROR_ENCODER_NOT_FOUND);
+    codec_.reset(avcodec_alloc_context3(encoder));
+    if (!codec_)
+        fail(AVERROR(ENOMEM));
+    AVCodecContext& c = *codec_;
+    c.width = lossless_ ? width : Yuv420Converter::paddedSide(width);
+    c.height = lossless_ ? height : Yuv420Converter::paddedSide(height);
+    c.pix_fmt = pixelFormatOf(format.codec);
+    c.time_base = AVRational{static_cast<int>(fps.den), static_cast<int>(fps.num)};
+    c.framerate = AVRational{static_cast<int>(fps.num), static_cast<int>(fps.den)};
+    c.thread_count = 0; // as many as the machine has; FFmpeg's default is one
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER)
+        c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    configure(c, format.codec);
+    if (const int error = avcodec_open2(&c, encoder, nullptr); error < 0)
+        fail(error);
+    if (!lossless_) {
+        input_->format = c.pix_fmt;
+        input_->width = c.width;
+        input_->height = c.height;
+        if (const int error = av_frame_get_buffer(input_.get(), 0); error < 0)
+            fail(error);
+    }
+}
+
+void VideoEncoder::openMuxer()
+{
+    stream_ = avformat_new_stream(format_.get(), nullptr);
+    if (!stream_)
+        fail(AVERROR(ENOMEM));
+    stream_->time_base = codec_->time_base;
+    stream_->avg_frame_rate = codec_->framerate;
+    if (const int error = avcodec_parameters_from_context(stream_->codecpar, codec_.get()); error < 0)
+        fail(error);
+    if (const int error = avformat_write_header(format_.get(), nullptr); error < 0)
+        fail(error);
+}
+
+void VideoEncoder::encode(const Snapshot& picture)
+{
+    if (lossless_) {
+        if (picture.serial() != inputSerial_ || picture.serial() == 0)
+            setInput(picture);
+    } else {
+        // The encoder copies what it is sent, so this is normally the same
+        // buffer; should it still hold it, FFmpeg copies it first.
+        if (const int error = av_frame_make_writable(input_.get()); error < 0)
+            fail(error);
+        converter_.convert(picture, YuvPlanes{input_->data[0], input_->linesize[0], input_->data[1],
+                                              input_->linesize[1], input_->data[2], input_->linesize[2]});
+    }
+    input_->pts = frames_;
+    send(input_.get());
+    ++frames_;
+}
+
+// The picture's own pixels, shared with the encoder for as long as it needs them.
+void VideoEncoder::setInput(const Snapshot& picture)
+{
+    av_frame_unref(input_.get());
+    auto held = std::make_unique<Snapshot>(picture);
+    const auto release = [](void* opaque, std::uint8_t*) { delete static_cast<Snapshot*>(opaque); };
+    auto* pixels = reinterpret_cast<std::uint8_t*>(const_cast<Pixel*>(picture.bits()));
+    const std::size_t bytes = static_cast<std::size_t>(picture.width()) * picture.height() * sizeof(Pixel);
+    AVBufferRef* buffer = av_buffer_create(pixels, bytes, release, held.get(), AV_BUFFER_FLAG_READONLY);
+    if (!buffer)
+        fail(AVERROR(ENOMEM));
+    held.release();
+    input_->buf[0] = buffer;
+    input_->data[0] = pixels;
+    input_->linesize[0] = picture.width() * static_cast<int>(sizeof(Pixel));
+    input_->format = AV_PIX_FMT_BGR0;
+    input_->width = picture.width();
+    input_->height = picture.height();
+    inputSerial_ = picture.serial();
+}
+
+// Sends a frame, or the end of the frames when null, and writes every
+// packet the encoder has ready.
+void VideoEncoder::send(const AVFrame* frame)
+{
+    if (const int error = avcodec_send_frame(codec_.get(), frame); error < 0)
+        fail(error);
+    for (;;) {
+        const int received = avcodec_receive_packet(codec_.get(), packet_.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+            return;
+        if (received < 0)
+            fail(received);
+        if (packet_->duration == 0)
+            packet_->duration = 1;
+        av_packet_rescale_ts(packet_.get(), codec_->time_base, stream_->time_base);
+        packet_->stream_index = stream_->index;
+        const int written = av_write_frame(format_.get(), packet_.get());
+        av_packet_unref(packet_.get());
+        if (written < 0)
+            fail(written);
+    }
+}
+
+void VideoEncoder::finish()
+{
+    send(nullptr);
+    if (const int error = av_write_trailer(format_.get()); error < 0)
+        fail(error);
+    avio_flush(io_.get());
+    if (io_->error < 0)
+        fail(io_->error);
+    if (!file_.commit())
+        fail(AVERROR(file_.error()));
+}
+
+void VideoEncoder::fail(int error) const
+{
+    throw ExportError("Nie zapisano filmu " + path_ + ": " + ffmpegErrorText(error) + ".");
+}
+
+} // namespace stukniecia

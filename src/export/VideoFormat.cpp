@@ -1,0 +1,33 @@
+#include "VideoFormat.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace stukniecia {
+
+const std::vector<VideoFormat>& videoFormats()
+{
+    static const std::vector<VideoFormat> formats{
+        {".mp4", "mp4", "libx264", VideoCodec::h264},
+        {".webm", "webm", "libvpx-vp9", VideoCodec::vp9},
+        {".mkv", "matroska", "ffv1", VideoCodec::ffv1},
+    };
+    return formats;
+}
+
+const VideoFormat* videoFormatFor(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return nullptr;
+    std::string extension = path.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto& formats = videoFormats();
+    const auto found = std::find_if(formats.begin(), formats.end(),
+                                    [&](const VideoFormat& f) { return f.extension == extension; });
+    return found == formats.end() ? nullptr : &*found;
+}
+
+} // namespace stukniecia

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace stukniecia {
+
+enum class VideoCodec { h264, vp9, ffv1 };
+
+// A kind of video file the export writes, told by the file's extension.
+struct VideoFormat {
+    std::string extension; // lower case, with the dot
+    std::string muxer;     // FFmpeg's name of the container
+    std::string encoder;   // FFmpeg's name of the encoder
+    VideoCodec codec;
+};
+
+// .mp4 (H.264 by libx264), .webm (VP9 by libvpx), .mkv (FFV1, lossless).
+const std::vector<VideoFormat>& videoFormats();
+
+// The format for a file name's extension, in any letter case; null when none fits.
+const VideoFormat* videoFormatFor(const std::string& path);
+
+} // namespace stukniecia
