@@ -1,4 +1,6 @@
+#include "CommandLine.h"
 #include "FileSizeSignal.h"
+#include "Program.h"
 #include "TForm1.h"
 #include "WindowStartup.h"
 
@@ -6,10 +8,16 @@
 
 int main(int argc, char** argv)
 {
-    stukniecia::ignoreFileSizeSignal();
+    using namespace stukniecia;
+    ignoreFileSizeSignal();
+    const CommandLine line(CommandLine::argumentsOf(argc, argv));
+    if (line.request() != CommandLine::Request::window) {
+        QCoreApplication app(argc, argv);
+        return runWithoutWindow(app);
+    }
     QApplication app(argc, argv);
-    stukniecia::prepareWindowApplication(app);
-    stukniecia::TForm1 form;
+    prepareWindowApplication(app);
+    TForm1 form(line.windowOptions());
     form.show();
     return app.exec();
 }

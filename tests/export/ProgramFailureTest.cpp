@@ -1,0 +1,156 @@
+#include "ProgramRun.h"
+#include "TemporaryFolder.h"
+#include "VideoProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+namespace stukniecia::testing {
+namespace {
+
+constexpr std::uintmax_t frameFileSize = 54 + 4ull * 1280 * 1024;
+
+void expectEveryFrameWhole(const TemporaryFolder& folder)
+{
+    for (const std::string& name : folder.files()) {
+        if (name.ends_with(".bmp")) {
+            EXPECT_EQ(std::filesystem::file_size(folder / name), frameFileSize) << name;
+        }
+    }
+}
+
+// A file-size limit below one frame: the first frame cannot be written, and
+// no part of it stays behind.
+TEST(ProgramFileSizeLimit, FrameThatDoesNotFitEndsTheExportWithNothingHalfWritten)
+{
+    TemporaryFolder folder;
+    ProgramOptions options;
+    options.fileSizeLimit = 1'000'000;
+    const ProgramResult result = runProgram({"--guests", "3", "--seed", "1", "--frames", folder / "f"}, options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "stukniecia: Nie zapisano klatki " + (folder / "f/3/1.bmp") + ": plik byłby za duży.\n");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{});
+}
+
+// Frames fit, the video grows past the limit: the frames written so far are
+// whole, the video is removed and an older file of that name is kept.
+TEST(ProgramFileSizeLimit, VideoThatOutgrowsItIsRemovedAndTheOlderOneKept)
+{
+    TemporaryFolder folder;
+    {
+        std::ofstream(folder / "v.mkv") << "an older video";
+    }
+    ProgramOptions options;
+    options.fileSizeLimit = 6'000'000;
+    const ProgramResult result =
+        runProgram({"--guests", "20", "--seed", "2", "--frames", folder / "f", "--video", folder / "v.mkv"}, options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "stukniecia: Nie zapisano filmu " + (folder / "v.mkv") + ": plik byłby za duży.\n");
+    const auto files = folder.files();
+    EXPECT_GT(files.size(), 2u); // some frames were written before the video gave up
+    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return !f.ends_with(".bmp"); }), 1)
+        << "only v.mkv beside the frames";
+    expectEveryFrameWhole(folder);
+    std::ifstream older(folder / "v.mkv");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older video");
+}
+
+struct UnwritableCase {
+    const char* name;
+    std::vector<std::string> arguments; // "@" stands for the test's folder
+    const char* message;                // after "stukniecia: ", "@" again the folder
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgramUnwritable : public ::testing::TestWithParam<UnwritableCase> {};
+
+std::string withFolder(std::string text, const TemporaryFolder& folder)
+{
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+        text.replace(at, 1, folder.path().string());
+    return text;
+}
+
+TEST_P(ProgramUnwritable, IsToldBeforeAnyFrame)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "film.mp4");
+    {
+        std::ofstream(folder / "plik") << "x";
+    }
+    std::vector<std::string> arguments;
+    for (const std::string& a : GetParam().arguments)
+        arguments.push_back(withFolder(a, folder));
+    const ProgramResult result = runProgram(arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "stukniecia: " + withFolder(GetParam().message, folder) + "\n");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"plik"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ProgramUnwritable,
+    ::testing::Values(
+        UnwritableCase{"VideoInAMissingFolder", {"--seed", "1", "--video", "@/brak/x.mp4"},
+                       "Nie zapisano filmu @/brak/x.mp4: nie ma takiego katalogu."},
+        UnwritableCase{"VideoOverAFolder", {"--seed", "1", "--video", "@/film.mp4"},
+                       "Nie zapisano filmu @/film.mp4: w tym miejscu jest katalog."},
+        UnwritableCase{"VideoUnderAFile", {"--seed", "1", "--video", "@/plik/x.webm"},
+                       "Nie zapisano filmu @/plik/x.webm: część ścieżki nie jest katalogiem."},
+        UnwritableCase{"FramesUnderAFile", {"--seed", "1", "--guests", "2", "--frames", "@/plik/f"},
+                       "Nie zapisano klatki w katalogu @/plik/f/2/: część ścieżki nie jest katalogiem."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Waits for the export to have written some of the video, or gives up.
+bool videoUnderWay(const TemporaryFolder& folder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const std::string& name : folder.files()) {
+            if (name.ends_with(".tmp") && std::filesystem::file_size(folder / name) > 20'000)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+class ProgramStopSignal : public ::testing::TestWithParam<int> {};
+
+// SIGINT or SIGTERM halfway: exit 130, and the video is finished so that it
+// plays what was encoded; frames written are whole.
+TEST_P(ProgramStopSignal, LeavesAPlayableVideoAndWholeFrames)
+{
+    TemporaryFolder folder;
+    const std::string video = folder / "v.mp4";
+    RunningProgram program({"--guests", "60", "--seed", "3", "--frames", folder / "f", "--video", video});
+    ASSERT_TRUE(videoUnderWay(folder));
+    program.signal(GetParam());
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.exitCode, 130) << result.err;
+
+    const auto facts = probeVideo(video);
+    ASSERT_TRUE(facts);
+    EXPECT_GT(facts->frames, 0);
+    EXPECT_LT(facts->frames, 1770 + 90);
+    EXPECT_NEAR(facts->duration, facts->frames / 30.0, 0.1);
+    for (const std::string& name : folder.files())
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    expectEveryFrameWhole(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopSignal, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
+
+} // namespace
+} // namespace stukniecia::testing

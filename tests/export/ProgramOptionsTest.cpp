@@ -1,0 +1,145 @@
+#include "ProgramRun.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+namespace stukniecia::testing {
+namespace {
+
+constexpr const char* usage = "[opcje]";
+
+struct OptionRow {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* err; // a part of stderr; "" for none at all
+    const char* out; // a part of stdout; "" for none at all
+    bool writes;     // files appear in the working folder
+};
+
+void PrintTo(const OptionRow& row, std::ostream* os)
+{
+    for (const auto& a : row.arguments)
+        *os << a << ' ';
+}
+
+class ProgramOptions_ : public ::testing::TestWithParam<OptionRow> {};
+
+// Run in a fresh folder, so that relative outputs land there and "nothing
+// written" means an empty folder.
+TEST_P(ProgramOptions_, ExitWithTheirStatus)
+{
+    const OptionRow& row = GetParam();
+    TemporaryFolder folder;
+    ProgramOptions options;
+    options.workingDirectory = folder.path().string();
+    const ProgramResult result = runProgram(row.arguments, options);
+    EXPECT_EQ(result.exitCode, row.exitCode) << result.err;
+    if (*row.err) {
+        EXPECT_NE(result.err.find(row.err), std::string::npos) << result.err;
+    } else {
+        EXPECT_EQ(result.err, "");
+    }
+    if (*row.out) {
+        EXPECT_NE(result.out.find(row.out), std::string::npos) << result.out;
+    } else {
+        EXPECT_EQ(result.out, "");
+    }
+    if (row.exitCode == 2) {
+        EXPECT_EQ(result.err.rfind("stukniecia: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(usage), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(folder.files().empty(), !row.writes) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramOptions_,
+    ::testing::Values(
+        OptionRow{{"--help"}, 0, "", "--video <PLIK>", false},
+        OptionRow{{"-h"}, 0, "", "--guests <N>", false},
+        OptionRow{{"--version"}, 0, "", "stukniecia 1.0.0\n", false},
+        OptionRow{{"--guests", "2", "--seed", "0", "--frames", "f"}, 0, "", "", true},
+        OptionRow{{"--guests=3", "--seed=18446744073709551615", "--frames=f/"}, 0, "", "", true},
+        OptionRow{{"--guests", "0", "--seed", "5", "--frames", "f"}, 0, "", "", true},
+        OptionRow{{"--guests", "1", "--seed", "5", "--video", "v.mkv", "--hold", "0", "--quiet"}, 0, "", "", true},
+        OptionRow{{"--guests", "abc", "--frames", "f"}, 2, "--guests: „abc” nie jest liczbą biesiadników", "", false},
+        OptionRow{{"--guests", "-3", "--frames", "f"}, 2, "--guests: „-3”", "", false},
+        OptionRow{{"--guests", "99999999999", "--video", "v.mp4"}, 2, "--guests: „99999999999”", "", false},
+        OptionRow{{"--guests", "4.5"}, 2, "--guests: „4.5”", "", false},
+        OptionRow{{"--seed", "-1"}, 2, "--seed: „-1”", "", false},
+        OptionRow{{"--frames", "f", "--fps", "60"}, 2, "--fps dotyczy filmu", "", false},
+        OptionRow{{"--video", "v.mp4", "--hold", "x"}, 2, "--hold: „x”", "", false},
+        OptionRow{{"--video", "v.mov"}, 2, "--video: „v.mov” nie ma rozszerzenia filmu", "", false},
+        OptionRow{{"--quiet"}, 2, "--quiet działa tylko z --frames lub --video.", "", false},
+        OptionRow{{"--bogus"}, 2, "bogus", "", false},
+        OptionRow{{"f"}, 2, "Nieoczekiwany argument „f”.", "", false},
+        OptionRow{{"--frames"}, 2, "frames", "", false},
+        // The count and the seating are told as the window tells them.
+        OptionRow{{"--guests", "300", "--frames", "f"}, 1,
+                  "stukniecia: Nie da się rozsadzić 300 biesiadników: tylu nie zmieści się na obrazie.\n", "", false},
+        OptionRow{{"--guests", "250", "--seed", "1", "--frames", "f", "--video", "v.mp4"}, 1,
+                  "stukniecia: Zabrakło miejsca przy stole: posadzono ", "", false}));
+
+std::string contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Without --seed the seed chosen is told, and given back it makes the same run.
+TEST(ProgramSeed, ChosenSeedIsToldAndMakesTheRunAgain)
+{
+    TemporaryFolder folder;
+    const ProgramResult first = runProgram({"--guests", "4", "--frames", folder / "a"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(first.err, match,
+                                 std::regex(R"(stukniecia: ziarno (\d+) \(ten sam przebieg da --seed (\d+)\)\n)")))
+        << first.err;
+    EXPECT_EQ(match[1], match[2]);
+
+    const ProgramResult again = runProgram({"--guests", "4", "--seed", match[1], "--frames", folder / "b"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+    for (int k = 1; k <= 6; ++k) {
+        const std::string name = "/4/" + std::to_string(k) + ".bmp";
+        EXPECT_EQ(contents(folder / "a" + name), contents(folder / "b" + name)) << name;
+    }
+}
+
+// A core application loads no platform plugin: even one that needs a
+// display, with none there, does not stop the export.
+TEST(ProgramHeadless, ExportNeedsNoDisplayNorPlatformPlugin)
+{
+    TemporaryFolder folder;
+    ProgramOptions options;
+    options.environment = {"QT_QPA_PLATFORM=xcb"};
+    const ProgramResult result = runProgram({"--guests", "2", "--seed", "1", "--frames", folder / "f"}, options);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"f/2/1.bmp"});
+}
+
+TEST(ProgramProgress, IsOneLineRedrawnOnATerminalAndGoneAtTheEnd)
+{
+    TemporaryFolder folder;
+    ProgramOptions options;
+    options.stderrTerminal = true;
+    const ProgramResult shown = runProgram({"--guests", "3", "--seed", "1", "--frames", folder / "f"}, options);
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_TRUE(std::regex_search(shown.err, std::regex(R"(\r\x1b\[Kklatki \d+/4, \d+,\d kl\./s, zostało )")))
+        << shown.err;
+    EXPECT_EQ(shown.err.find('\n'), std::string::npos);
+    EXPECT_TRUE(shown.err.ends_with("\r\x1b[K"));
+
+    const ProgramResult quiet =
+        runProgram({"--guests", "3", "--seed", "1", "--frames", folder / "g", "--quiet"}, options);
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+}
+
+} // namespace
+} // namespace stukniecia::testing

@@ -1,0 +1,166 @@
+#include "ProgramRun.h"
+#include "RunDrawing.h"
+#include "Random.h"
+#include "TahomaFaces.h"
+#include "TemporaryFolder.h"
+#include "VideoProbe.h"
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace stukniecia::testing {
+namespace {
+
+constexpr std::uint64_t seed = 7;
+constexpr int guests = 4;   // 6 clinks
+constexpr int holdFrames = 5; // 0.5 s at 10 frames per second
+constexpr int frameCount = 6 + holdFrames;
+
+// The pictures of the run, as the export draws them: each clink, then the
+// final caption once per frame of the hold.
+struct RunPictures {
+    std::vector<Snapshot> frames;
+    Scene scene;
+};
+
+RunPictures drawRun()
+{
+    registerTahomaFaces(); // as the program does
+    RandSeed(seed);
+    RunDrawing drawing(guests);
+    RunPictures run;
+    while (!drawing.drawTick())
+        run.frames.push_back(drawing.picture());
+    run.frames.insert(run.frames.end(), holdFrames, drawing.picture());
+    run.scene = drawing.scene();
+    return run;
+}
+
+std::optional<VideoFacts> exportVideo(const TemporaryFolder& folder, const std::string& name,
+                                      const std::function<void(const AVFrame&)>& onFrame = {})
+{
+    const ProgramResult result = runProgram({"--guests", std::to_string(guests), "--seed", std::to_string(seed),
+                                             "--fps", "10", "--hold", "0.5", "--video", folder / name});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{name}); // no temporary file left
+    return probeVideo(folder / name, onFrame);
+}
+
+struct ContainerCase {
+    const char* file;
+    const char* container;
+    const char* codec;
+};
+
+void PrintTo(const ContainerCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class ProgramVideo : public ::testing::TestWithParam<ContainerCase> {};
+
+// Read back as a player reads it: a frame per clink and per frame of the
+// hold, the picture's size, and a duration of those frames at the frame rate.
+TEST_P(ProgramVideo, PlaysEveryFrameAtItsRate)
+{
+    TemporaryFolder folder;
+    const auto facts = exportVideo(folder, GetParam().file);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->container.find(GetParam().container), 0u) << facts->container;
+    EXPECT_EQ(facts->codec, GetParam().codec);
+    EXPECT_EQ(facts->frames, frameCount);
+    EXPECT_EQ(facts->width, 1280);
+    EXPECT_EQ(facts->height, 1024);
+    EXPECT_NEAR(facts->duration, frameCount / 10.0, 0.011);
+    EXPECT_DOUBLE_EQ(facts->frameRate, 10.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ProgramVideo,
+                         ::testing::Values(ContainerCase{"film.mp4", "mov", "h264"},
+                                           ContainerCase{"film.webm", "matroska", "vp9"},
+                                           ContainerCase{"film.mkv", "matroska", "ffv1"}),
+                         [](const auto& info) { return std::string(info.param.codec); });
+
+// FFV1 is lossless: every decoded frame is its picture, pixel for pixel.
+TEST(ProgramVideoLossless, EveryFrameIsItsPicture)
+{
+    const RunPictures run = drawRun();
+    TemporaryFolder folder;
+    std::size_t index = 0;
+    const auto facts = exportVideo(folder, "film.mkv", [&](const AVFrame& frame) {
+        ASSERT_LT(index, run.frames.size());
+        const Snapshot& picture = run.frames[index];
+        ASSERT_EQ(frame.format, AV_PIX_FMT_BGR0) << av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame.format));
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* decoded = reinterpret_cast<const Pixel*>(frame.data[0] + y * frame.linesize[0]);
+            for (int x = 0; x < picture.width(); ++x)
+                ASSERT_EQ(decoded[x] & 0xFFFFFF, picture.pixel(x, y) & 0xFFFFFF)
+                    << "frame " << index << " at " << x << "," << y;
+        }
+        ++index;
+    });
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(index, run.frames.size());
+}
+
+// The lossy videos, decoded as their tags say (BT.709, limited range), give
+// back the picture's colours: white stays white, and each guest's circle its
+// colour, within what 4:2:0 and the encoder's rounding allow.
+class ProgramVideoColours : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramVideoColours, AreThePicturesColours)
+{
+    const RunPictures run = drawRun();
+    TemporaryFolder folder;
+    int decodedFrames = 0;
+    const auto facts = exportVideo(folder, GetParam(), [&](const AVFrame& frame) {
+        if (decodedFrames++ != 0)
+            return;
+        ASSERT_EQ(frame.colorspace, AVCOL_SPC_BT709);
+        ASSERT_EQ(frame.color_range, AVCOL_RANGE_MPEG);
+        std::vector<Pixel> rgb(static_cast<std::size_t>(frame.width) * frame.height);
+        SwsContext* sws = sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                         frame.width, frame.height, AV_PIX_FMT_BGR0, SWS_BICUBIC, nullptr, nullptr,
+                                         nullptr);
+        ASSERT_NE(sws, nullptr);
+        const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+        sws_setColorspaceDetails(sws, bt709, 0, bt709, 1, 0, 1 << 16, 1 << 16);
+        std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(rgb.data())};
+        const int outStride[1] = {frame.width * 4};
+        sws_scale(sws, frame.data, frame.linesize, 0, frame.height, out, outStride);
+        sws_freeContext(sws);
+        const auto near = [](Pixel a, Pixel b, int tolerance) {
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+                    tolerance)
+                    return false;
+            return true;
+        };
+        const Pixel white = rgb[static_cast<std::size_t>(600) * frame.width + 5];
+        EXPECT_TRUE(near(white, 0xFFFFFFFF, 2)) << std::hex << white;
+        // The first frame has one line, from guest 0 to guest 1; the other
+        // circles are whole.
+        for (std::size_t g = 2; g < run.scene.mans.size(); ++g) {
+            const RMan& man = run.scene.mans[g];
+            const Pixel expected = run.frames[0].pixel(man.x, man.y);
+            const Pixel decoded = rgb[static_cast<std::size_t>(man.y) * frame.width + man.x];
+            EXPECT_TRUE(near(decoded, expected, 6)) << "guest " << g << ": " << std::hex << decoded << " for "
+                                                     << expected;
+        }
+    });
+    ASSERT_TRUE(facts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, ProgramVideoColours, ::testing::Values("film.mp4", "film.webm"),
+                         [](const auto& info) { return std::string(info.param).substr(5); });
+
+} // namespace
+} // namespace stukniecia::testing

@@ -1,0 +1,72 @@
+#include "VideoEncoder.h"
+#include "VideoFormat.h"
+#include "VideoOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace stukniecia {
+namespace {
+
+struct ExtensionCase {
+    const char* path;
+    const char* encoder; // null when refused
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* os)
+{
+    *os << '"' << c.path << '"';
+}
+
+class VideoFormatFor : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(VideoFormatFor, TakesTheContainerFromTheExtension)
+{
+    const ExtensionCase& c = GetParam();
+    const VideoFormat* format = videoFormatFor(c.path);
+    if (!c.encoder) {
+        EXPECT_EQ(format, nullptr) << c.path;
+        return;
+    }
+    ASSERT_NE(format, nullptr) << c.path;
+    EXPECT_EQ(format->encoder, c.encoder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, VideoFormatFor,
+                         ::testing::Values(ExtensionCase{"x.mp4", "libx264"}, ExtensionCase{"a/b/x.webm", "libvpx-vp9"},
+                                           ExtensionCase{"x.mkv", "ffv1"}, ExtensionCase{"X.MP4", "libx264"},
+                                           ExtensionCase{"film.v2.mkv", "ffv1"}, ExtensionCase{"x.avi", nullptr},
+                                           ExtensionCase{"x", nullptr}, ExtensionCase{"x.mp4/", nullptr},
+                                           ExtensionCase{"dir.mp4/film", nullptr}, ExtensionCase{"", nullptr},
+                                           ExtensionCase{"x.mp4.bak", nullptr}));
+
+// scripts/setup installs Debian's libraries, which have all three.
+TEST(VideoEncoderAvailability, InstalledLibrariesServeEveryFormat)
+{
+    for (const VideoFormat& format : videoFormats())
+        EXPECT_EQ(VideoEncoder::unavailable(format), std::nullopt) << format.extension;
+}
+
+TEST(VideoEncoderAvailability, NamesWhatIsMissing)
+{
+    const VideoFormat noEncoder{".mp4", "mp4", "no-such-encoder", VideoCodec::h264};
+    EXPECT_EQ(VideoEncoder::unavailable(noEncoder),
+              "Zainstalowane biblioteki FFmpeg nie zapiszą filmu .mp4: brak kodera no-such-encoder.");
+    const VideoFormat noMuxer{".xyz", "no-such-muxer", "libx264", VideoCodec::h264};
+    EXPECT_EQ(VideoEncoder::unavailable(noMuxer),
+              "Zainstalowane biblioteki FFmpeg nie zapiszą filmu .xyz: brak formatu no-such-muxer.");
+    const VideoFormat wrongContainer{".webm", "webm", "libx264", VideoCodec::h264};
+    EXPECT_EQ(VideoEncoder::unavailable(wrongContainer),
+              "Zainstalowane biblioteki FFmpeg nie zapiszą filmu .webm: format webm nie przyjmuje kodeka libx264.");
+}
+
+TEST(VideoHold, IsTheSecondsAtTheFrameRateAndAtLeastOneFrame)
+{
+    EXPECT_EQ(VideoOutput::holdFrames(3, {30, 1}), 90);
+    EXPECT_EQ(VideoOutput::holdFrames(0, {30, 1}), 1);
+    EXPECT_EQ(VideoOutput::holdFrames(0.01, {30, 1}), 1);
+    EXPECT_EQ(VideoOutput::holdFrames(2.5, {2997, 100}), 75);
+    EXPECT_EQ(VideoOutput::holdFrames(1, {25, 2}), 13); // 12.5 rounds away from zero
+}
+
+} // namespace
+} // namespace stukniecia

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stukniecia::testing {
+
+// The program as a user runs it: a child process with no display, its
+// output read back.
+struct ProgramResult {
+    int exitCode = -1;  // -1 when it was killed by a signal
+    int signal = 0;
+    std::string out;
+    std::string err;
+};
+
+struct ProgramOptions {
+    std::string workingDirectory;           // the test's own when empty
+    std::optional<long long> fileSizeLimit; // RLIMIT_FSIZE in bytes
+    std::vector<std::string> environment;   // NAME=value added to the usual
+    bool stderrTerminal = false;            // stderr a pseudo-terminal, as in a shell
+};
+
+// The built program, named by the build.
+const std::string& programPath();
+
+ProgramResult runProgram(const std::vector<std::string>& arguments, const ProgramOptions& options = {});
+
+// Started in the background, for a test that signals it.
+class RunningProgram {
+public:
+    RunningProgram(const std::vector<std::string>& arguments, const ProgramOptions& options = {});
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+    void signal(int number) const;
+    // Waits for the end and reads what the program wrote.
+    ProgramResult wait();
+
+private:
+    pid_t pid_ = -1;
+    int outFd_ = -1;
+    int errFd_ = -1;
+};
+
+} // namespace stukniecia::testing

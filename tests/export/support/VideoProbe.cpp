@@ -1,0 +1,86 @@
+#include "VideoProbe.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <memory>
+
+namespace stukniecia::testing {
+
+namespace {
+
+struct InputClose {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct CodecFree {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameFree {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketFree {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+
+} // namespace
+
+std::optional<VideoFacts> probeVideo(const std::string& path, const std::function<void(const AVFrame&)>& onFrame)
+{
+    av_log_set_level(AV_LOG_QUIET);
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0)
+        return std::nullopt;
+    std::unique_ptr<AVFormatContext, InputClose> input(raw);
+    if (avformat_find_stream_info(input.get(), nullptr) < 0)
+        return std::nullopt;
+    const AVCodec* decoder = nullptr;
+    const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (index < 0 || !decoder)
+        return std::nullopt;
+    const AVStream* stream = input->streams[index];
+    std::unique_ptr<AVCodecContext, CodecFree> codec(avcodec_alloc_context3(decoder));
+    if (!codec || avcodec_parameters_to_context(codec.get(), stream->codecpar) < 0 ||
+        avcodec_open2(codec.get(), decoder, nullptr) < 0)
+        return std::nullopt;
+
+    VideoFacts facts;
+    facts.container = input->iformat->name;
+    facts.codec = decoder->name;
+    facts.width = stream->codecpar->width;
+    facts.height = stream->codecpar->height;
+    facts.duration = input->duration > 0 ? static_cast<double>(input->duration) / AV_TIME_BASE : 0;
+    facts.frameRate = av_q2d(stream->avg_frame_rate);
+    facts.colorSpace = stream->codecpar->color_space;
+    facts.colorRange = stream->codecpar->color_range;
+
+    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    const auto drain = [&]() {
+        for (;;) {
+            const int r = avcodec_receive_frame(codec.get(), frame.get());
+            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+                return true;
+            if (r < 0)
+                return false;
+            ++facts.frames;
+            facts.pixelFormat = frame->format;
+            if (onFrame)
+                onFrame(*frame);
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(input.get(), packet.get()) >= 0) {
+        const bool ours = packet->stream_index == index;
+        const bool sent = !ours || avcodec_send_packet(codec.get(), packet.get()) >= 0;
+        av_packet_unref(packet.get());
+        if (!sent || !drain())
+            return std::nullopt;
+    }
+    if (avcodec_send_packet(codec.get(), nullptr) < 0 || !drain())
+        return std::nullopt;
+    return facts;
+}
+
+} // namespace stukniecia::testing

@@ -1,0 +1,14 @@
+#include "WindowFramesTest.h"
+#include "WindowStartup.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Started as the program starts its window, with the same faces.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    stukniecia::prepareWindowApplication(app);
+    WindowFramesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
