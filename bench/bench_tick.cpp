@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace stukniecia {
 namespace {
 
@@ -59,10 +61,10 @@ void ClinkTickWithoutPaint(benchmark::State& state)
     }
 }
 
-// Not a path the program takes: the program lets the previous picture go
-// before the next tick draws. Holding it on forces the bitmap to copy the
-// whole picture per tick, so this is what a tick would cost with that copy,
-// the price of the spare storage the bitmap keeps to avoid it.
+// Not a path the program takes: the window lets each picture go when it
+// takes the next. Holding on to more pictures than the bitmap keeps spares
+// for leaves it no storage to reuse, so every tick copies the whole picture:
+// this is what a tick would cost with that copy, the price the spares save.
 void WholePictureCopyPerTick(benchmark::State& state)
 {
     const auto width = static_cast<int>(state.range(0));
@@ -70,8 +72,8 @@ void WholePictureCopyPerTick(benchmark::State& state)
     SceneBitmap bmp;
     Scene scene = gridScene(width, height);
     startScene(bmp, scene);
-    Snapshot shown = bmp.snapshot();
-    Snapshot previous;
+    std::vector<Snapshot> held(Bitmap::maxSpares + 1);
+    std::size_t next = 0;
     for (auto _ : state) {
         bmp.setBrushWhite();
         if (nextClink(scene) == ClinkOutcome::End) {
@@ -79,8 +81,9 @@ void WholePictureCopyPerTick(benchmark::State& state)
             nextClink(scene);
         }
         bmp.drawClink(scene);
-        previous = std::exchange(shown, bmp.snapshot());
-        benchmark::DoNotOptimize(shown.bits());
+        held[next] = bmp.snapshot();
+        benchmark::DoNotOptimize(held[next].bits());
+        next = (next + 1) % held.size();
     }
 }
 
