@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 #include "ExitStatus.h"
-#include "Export.h"
+#include "ExportModuleLoader.h"
 #include "WindowStartup.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ int runWithoutWindow(QCoreApplication& app)
     case CommandLine::Request::window: // main() opens the window itself
         break;
     }
-    return exportRun(line.exportOptions());
+    return runExportModule(line.exportOptions());
 }
 
 } // namespace stukniecia

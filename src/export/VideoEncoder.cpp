@@ -3,10 +3,10 @@
 #include "ExportError.h"
 #include "FfmpegErrorText.h"
 #include "SystemErrorText.h"
+#include "VideoCodec.h"
 
 extern "C" {
 #include <libavutil/log.h>
-#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -26,12 +26,6 @@ using IoBytes = const std::uint8_t*;
 #else
 using IoBytes = std::uint8_t*;
 #endif
-
-AVPixelFormat pixelFormatOf(VideoCodec codec)
-{
-    // Our pixels are 0xFFRRGGBB words: bytes blue, green, red and one unused.
-    return codec == VideoCodec::ffv1 ? AV_PIX_FMT_BGR0 : AV_PIX_FMT_YUV420P;
-}
 
 bool takes(const AVCodec& encoder, AVPixelFormat format)
 {
@@ -60,47 +54,6 @@ std::int64_t seekInFile(void* opaque, std::int64_t offset, int whence)
     return position >= 0 ? position : AVERROR(file.error());
 }
 
-// Settings per codec. H.264 and VP9 carry BT.709 colours in the limited
-// range, as the converter makes them; the pictures are sRGB, whose
-// primaries are BT.709's and whose transfer is tagged as its own.
-void configure(AVCodecContext& c, VideoCodec codec)
-{
-    c.color_primaries = AVCOL_PRI_BT709;
-    c.color_trc = AVCOL_TRC_IEC61966_2_1;
-    switch (codec) {
-    case VideoCodec::h264:
-        av_opt_set(c.priv_data, "preset", "veryfast", 0);
-        av_opt_set(c.priv_data, "crf", "20", 0);
-        break;
-    case VideoCodec::vp9:
-        // Constant quality, no bit rate. libvpx's "good" deadline is several
-        // times slower than libx264 veryfast on these pictures for the same
-        // quality; its real-time mode at speed 6 keeps pace with it. Row
-        // threads and four tile columns use every core.
-        c.bit_rate = 0;
-        c.gop_size = 250;
-        av_opt_set_int(c.priv_data, "crf", 28, 0);
-        av_opt_set(c.priv_data, "deadline", "realtime", 0);
-        av_opt_set_int(c.priv_data, "cpu-used", 6, 0);
-        av_opt_set_int(c.priv_data, "row-mt", 1, 0);
-        av_opt_set_int(c.priv_data, "tile-columns", 2, 0);
-        break;
-    case VideoCodec::ffv1:
-        // Every frame a key frame, so that any frame decodes on its own;
-        // slices let it use every core, with a checksum per slice.
-        c.gop_size = 1;
-        c.level = 3;
-        c.slices = 4;
-        av_opt_set_int(c.priv_data, "slicecrc", 1, 0);
-        c.colorspace = AVCOL_SPC_RGB;
-        c.color_range = AVCOL_RANGE_JPEG;
-        return;
-    }
-    c.colorspace = AVCOL_SPC_BT709;
-    c.color_range = AVCOL_RANGE_MPEG;
-    c.chroma_sample_location = AVCHROMA_LOC_CENTER;
-}
-
 } // namespace
 
 std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
@@ -114,7 +67,7 @@ std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
         return kind + "brak kodera " + format.encoder + ".";
     if (avformat_query_codec(muxer, encoder->id, FF_COMPLIANCE_NORMAL) != 1)
         return kind + "format " + format.muxer + " nie przyjmuje kodeka " + format.encoder + ".";
-    const AVPixelFormat pixels = pixelFormatOf(format.codec);
+    const AVPixelFormat pixels = videoPixelFormat(format.codec);
     if (!takes(*encoder, pixels))
         return kind + "koder " + format.encoder + " nie przyjmuje obrazów " + av_get_pix_fmt_name(pixels) + ".";
     return std::nullopt;
@@ -163,24 +116,11 @@ void VideoEncoder::openFile()
 
 void VideoEncoder::openEncoder(const VideoFormat& format, int width, int height, FrameRate fps)
 {
-    const AVCodec* encoder = avcodec_find_encoder_by_name(format.encoder.c_str());
-    if (!encoder)
-        fail(AVERROR_ENCODER_NOT_FOUND);
-    codec_.reset(avcodec_alloc_context3(encoder));
-    if (!codec_)
-        fail(AVERROR(ENOMEM));
-    AVCodecContext& c = *codec_;
-    c.width = lossless_ ? width : Yuv420Converter::paddedSide(width);
-    c.height = lossless_ ? height : Yuv420Converter::paddedSide(height);
-    c.pix_fmt = pixelFormatOf(format.codec);
-    c.time_base = AVRational{static_cast<int>(fps.den), static_cast<int>(fps.num)};
-    c.framerate = AVRational{static_cast<int>(fps.num), static_cast<int>(fps.den)};
-    c.thread_count = 0; // as many as the machine has; FFmpeg's default is one
-    if (format_->oformat->flags & AVFMT_GLOBALHEADER)
-        c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    configure(c, format.codec);
-    if (const int error = avcodec_open2(&c, encoder, nullptr); error < 0)
-        fail(error);
+    OpenedCodec opened = openVideoCodec(format, width, height, fps, format_->oformat->flags & AVFMT_GLOBALHEADER);
+    if (!opened.context)
+        fail(opened.error);
+    codec_ = std::move(opened.context);
+    const AVCodecContext& c = *codec_;
     if (!lossless_) {
         input_->format = c.pix_fmt;
         input_->width = c.width;

@@ -123,6 +123,25 @@ TEST(ProgramHeadless, ExportNeedsNoDisplayNorPlatformPlugin)
     EXPECT_EQ(folder.files(), std::vector<std::string>{"f/2/1.bmp"});
 }
 
+// FFmpeg's libraries and those they bring take a good part of a second to
+// load: the program, window included, starts without them, and only an
+// export loads them.
+TEST(ProgramStartUp, LoadsFfmpegOnlyForAnExport)
+{
+    ProgramOptions options;
+    options.environment = {"LD_DEBUG=libs"};
+    const ProgramResult version = runProgram({"--version"}, options);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.err.find("libQt6Core"), std::string::npos) << "LD_DEBUG tells nothing here";
+    EXPECT_EQ(version.err.find("libavcodec"), std::string::npos);
+
+    TemporaryFolder folder;
+    const ProgramResult video =
+        runProgram({"--guests", "2", "--seed", "1", "--hold", "0", "--video", folder / "v.mkv"}, options);
+    EXPECT_EQ(video.exitCode, 0);
+    EXPECT_NE(video.err.find("libavcodec"), std::string::npos);
+}
+
 TEST(ProgramProgress, IsOneLineRedrawnOnATerminalAndGoneAtTheEnd)
 {
     TemporaryFolder folder;
