@@ -3,6 +3,7 @@
 #include "PictureFit.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -22,8 +23,49 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent)
 
 void ImageView::setPicture(Snapshot picture)
 {
+    noteChanges(picture);
     picture_ = std::move(picture);
     scheduleRepaint();
+}
+
+void ImageView::noteChanges(const Snapshot& next)
+{
+    if (wholeChanged_)
+        return;
+    const SnapshotChanges* changes = next.changes();
+    const bool follows = changes && picture_.serial() != 0 && changes->since == picture_.serial() &&
+                         next.width() == picture_.width() && next.height() == picture_.height();
+    if (!follows) {
+        wholeChanged_ = true;
+        changed_.clear();
+        return;
+    }
+    const QRect target = pictureRect();
+    if (target.isEmpty())
+        return;
+    for (const RowSpan& span : changes->spans)
+        changed_.add(viewArea(span, target));
+}
+
+// The view pixels that show a span of the picture. Scaled, a picture pixel
+// covers a fractional number of view pixels, and the painter rounds where
+// they begin and end its own way: a pixel more on each side covers that.
+QRect ImageView::viewArea(const RowSpan& span, const QRect& target) const
+{
+    if (target.size() == QSize(picture_.width(), picture_.height()))
+        return QRect(target.x() + span.begin, target.y() + span.y, span.end - span.begin, 1);
+
+    const std::int64_t pw = picture_.width(), ph = picture_.height();
+    const std::int64_t tw = target.width(), th = target.height();
+    const auto floorScaled = [](std::int64_t v, std::int64_t to, std::int64_t from) { return int(v * to / from); };
+    const auto ceilScaled = [](std::int64_t v, std::int64_t to, std::int64_t from) {
+        return int((v * to + from - 1) / from);
+    };
+    const int left = floorScaled(span.begin, tw, pw) - 1;
+    const int right = ceilScaled(span.end, tw, pw) + 1;
+    const int top = floorScaled(span.y, th, ph) - 1;
+    const int bottom = ceilScaled(span.y + 1, th, ph) + 1;
+    return QRect(target.x() + left, target.y() + top, right - left, bottom - top).intersected(target);
 }
 
 QRect ImageView::pictureRect() const
@@ -31,11 +73,11 @@ QRect ImageView::pictureRect() const
     return fitPicture(QSize(picture_.width(), picture_.height()), size());
 }
 
-void ImageView::paintEvent(QPaintEvent*)
+void ImageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect target = pictureRect();
-    const QRegion around = QRegion(rect()).subtracted(target);
+    const QRegion around = event->region().subtracted(target);
     for (const QRect& r : around)
         painter.fillRect(r, palette().window());
     if (target.isEmpty())
@@ -45,10 +87,15 @@ void ImageView::paintEvent(QPaintEvent*)
     const QImage image(reinterpret_cast<const uchar*>(picture_.bits()), picture_.width(), picture_.height(),
                        picture_.width() * int(sizeof(Pixel)), QImage::Format_RGB32);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // nearest pixel, as the picture is
-    if (target.size() == image.size())
-        painter.drawImage(target.topLeft(), image);
-    else
-        painter.drawImage(target, image);
+    if (target.size() != image.size()) {
+        painter.drawImage(target, image); // clipped to the area being repainted
+        return;
+    }
+    // Unscaled, piece by piece: a piece is copied row by row, where the whole
+    // picture under the area's shape would send every row of the picture
+    // through Qt's general (and threaded) path.
+    for (const QRect& r : event->region().intersected(target))
+        painter.drawImage(r.topLeft(), image, r.translated(-target.topLeft()));
 }
 
 void ImageView::scheduleRepaint()
@@ -66,7 +113,12 @@ void ImageView::scheduleRepaint()
 void ImageView::repaintNow()
 {
     sinceRepaint_.start();
-    update();
+    if (wholeChanged_)
+        update();
+    else if (!changed_.isEmpty())
+        update(changed_.region());
+    wholeChanged_ = false;
+    changed_.clear();
 }
 
 int ImageView::frameIntervalMs() const

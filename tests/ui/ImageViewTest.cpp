@@ -1,5 +1,6 @@
 #include "ImageViewTest.h"
 
+#include "Bitmap.h"
 #include "ImageView.h"
 #include "PictureFit.h"
 
@@ -29,18 +30,21 @@ Snapshot filled(int width, int height, Pixel colour)
     return makeSnapshot(width, height, std::vector<Pixel>(std::size_t(width) * height, colour));
 }
 
-// Notes which pixels each paint of the view showed.
+// Notes which pixels each paint of the view showed, and where it painted.
 class PaintRecorder : public QObject {
 public:
     explicit PaintRecorder(ImageView& view) : view_(view) { view.installEventFilter(this); }
 
     std::vector<const Pixel*> painted;
+    std::vector<QRegion> regions;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &view_ && event->type() == QEvent::Paint)
+        if (watched == &view_ && event->type() == QEvent::Paint) {
             painted.push_back(view_.picture().bits());
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
         return false;
     }
 
@@ -139,4 +143,206 @@ void ImageViewTest::holdsRepaintsToTheDisplayRate()
     const double frameMs = 1000 / view.screen()->refreshRate();
     QVERIFY2(set > 50, "the loop should have offered many more pictures than frames");
     QVERIFY(recorder.painted.size() <= std::size_t(busyMs / frameMs) + 3);
+}
+
+namespace {
+
+using stukniecia::Bitmap;
+
+constexpr Pixel white = 0xFFFFFFFF;
+
+// A picture drawn on as the scene's bitmap is: every hand-over tells what
+// changed since the one before.
+class Drawing {
+public:
+    Drawing(int width, int height) { bitmap.setSize(width, height, white); }
+
+    // A short line of pixels going down and to the right, as a clink draws.
+    void line(QPoint from, int length, Pixel colour)
+    {
+        for (int i = 0; i < length; ++i)
+            *bitmap.writableSpan(from.y() + i, from.x() + i, from.x() + i + 1) = colour;
+    }
+    void block(const QRect& r, Pixel colour)
+    {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(bitmap.writableSpan(y, r.left(), r.right() + 1), r.width(), colour);
+    }
+    Snapshot handOver() { return bitmap.snapshot(); }
+
+    Bitmap bitmap;
+};
+
+QImage imageOf(const Snapshot& picture)
+{
+    return QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(), picture.height(),
+                  picture.width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+// What the platform shows of the view: its window's pixels on the screen
+// (from the X server on xcb), not a fresh rendering of the widget.
+QImage onScreen(QWidget& view)
+{
+    QCoreApplication::processEvents();
+    return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
+
+// Waits until the view has painted `picture` and the frame it came in is over.
+bool settle(ImageView& view, PaintRecorder& recorder, const Snapshot& picture)
+{
+    const bool painted = QTest::qWaitFor(
+        [&] { return !recorder.painted.empty() && recorder.painted.back() == picture.bits(); }, 2000);
+    QTest::qWait(50);
+    return painted && view.picture().bits() == picture.bits();
+}
+
+// A view on the screen that has painted its first picture, with a record of
+// its paints from then on.
+struct ShownView {
+    explicit ShownView(QSize size) { view.resize(size); }
+    bool show(const Snapshot& start)
+    {
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        view.setPicture(start);
+        const bool settled = settle(view, recorder, start);
+        recorder.painted.clear();
+        recorder.regions.clear();
+        return settled;
+    }
+
+    ImageView view;
+    PaintRecorder recorder{view};
+};
+
+} // namespace
+
+// After a tick only what the tick drew is repainted, and the screen then
+// shows the new picture exactly: at its own size, and scaled (the view the
+// same as one that painted the whole picture afresh).
+void ImageViewTest::repaintsOnlyWhatATickChanged_data()
+{
+    QTest::addColumn<QSize>("viewSize");
+    QTest::newRow("1:1") << QSize(320, 240);
+    QTest::newRow("scaled down") << QSize(211, 173);
+    QTest::newRow("scaled up") << QSize(517, 389);
+}
+
+void ImageViewTest::repaintsOnlyWhatATickChanged()
+{
+    QFETCH(QSize, viewSize);
+    Drawing drawing(320, 240);
+    drawing.block({0, 0, 320, 240}, 0xFF3060A0);
+    const Snapshot start = drawing.handOver();
+
+    ShownView shown(viewSize);
+    QVERIFY(shown.show(start));
+    ImageView& view = shown.view;
+    PaintRecorder& recorder = shown.recorder;
+
+    drawing.line({200, 40}, 30, 0xFF00FF00);
+    drawing.block({10, 10, 60, 12}, white); // the caption's corner
+    const Snapshot tick = drawing.handOver();
+    view.setPicture(tick);
+    QVERIFY(settle(view, recorder, tick));
+
+    QCOMPARE(recorder.regions.size(), std::size_t(1));
+    const QRegion repainted = recorder.regions.front();
+    const QRect target = view.pictureRect();
+    const auto onView = [&](QPoint p) {
+        return QPoint(target.x() + p.x() * target.width() / 320, target.y() + p.y() * target.height() / 240);
+    };
+    for (QPoint changed : {QPoint(200, 40), QPoint(229, 69), QPoint(10, 10), QPoint(69, 21)})
+        QVERIFY2(repainted.contains(onView(changed)), qPrintable(QString("%1,%2").arg(changed.x()).arg(changed.y())));
+    QVERIFY2(areaOf(repainted) < qint64(view.width()) * view.height() / 10, qPrintable(QString::number(areaOf(repainted))));
+
+    const QImage screen = onScreen(view);
+    if (target.size() == QSize(320, 240)) {
+        QCOMPARE(screen.copy(target), imageOf(tick));
+    } else {
+        ImageView fresh;
+        fresh.resize(viewSize);
+        fresh.setPicture(tick);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QTest::qWait(50);
+        QCOMPARE(screen, onScreen(fresh));
+    }
+}
+
+// Pictures that come faster than the frames: the one repaint after them
+// covers what each of them changed, and shows the last.
+void ImageViewTest::gathersTheChangesOfEveryPictureWithinAFrame()
+{
+    Drawing drawing(320, 240);
+    ShownView shown(QSize(320, 240));
+    QVERIFY(shown.show(drawing.handOver()));
+    ImageView& view = shown.view;
+    PaintRecorder& recorder = shown.recorder;
+
+    // The first picture after a quiet frame is painted at once; the next
+    // ones wait for the frame to end.
+    drawing.line({5, 5}, 5, 0xFF000000);
+    view.setPicture(drawing.handOver());
+    recorder.regions.clear();
+    const std::vector<QPoint> places = {{100, 20}, {250, 200}, {20, 150}};
+    for (QPoint p : places) {
+        drawing.line(p, 10, 0xFFFF0000);
+        view.setPicture(drawing.handOver());
+    }
+    const Snapshot last = view.picture();
+    QVERIFY(settle(view, recorder, last));
+
+    QRegion repainted;
+    for (const QRegion& r : recorder.regions)
+        repainted += r;
+    QVERIFY2(recorder.regions.size() <= 2, qPrintable(QString::number(recorder.regions.size())));
+    for (QPoint p : places)
+        QVERIFY(repainted.contains(p) && repainted.contains(p + QPoint(9, 9)));
+    QCOMPARE(onScreen(view), imageOf(last));
+}
+
+// A picture that does not follow the one shown (a hand-over skipped, a new
+// size, or one made without a bitmap) gets the whole view repainted.
+void ImageViewTest::repaintsWholeWhenThePicturesDoNotFollow_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("a hand-over skipped") << "skipped";
+    QTest::newRow("no changes known") << "unknown";
+    QTest::newRow("another bitmap") << "other";
+}
+
+void ImageViewTest::repaintsWholeWhenThePicturesDoNotFollow()
+{
+    QFETCH(QString, next);
+    Drawing drawing(320, 240);
+    ShownView shown(QSize(320, 240));
+    QVERIFY(shown.show(drawing.handOver()));
+    ImageView& view = shown.view;
+    PaintRecorder& recorder = shown.recorder;
+
+    drawing.line({5, 5}, 5, 0xFF000000);
+    const Snapshot skipped = drawing.handOver();
+    drawing.line({100, 100}, 5, 0xFF000000);
+    Drawing other(320, 240);
+    other.handOver();
+    other.line({50, 50}, 5, 0xFF0000FF);
+    const Snapshot picture = next == "skipped"   ? drawing.handOver()
+                             : next == "unknown" ? filled(320, 240, 0xFF00FF00)
+                                                 : other.handOver();
+    view.setPicture(picture);
+    QVERIFY(settle(view, recorder, picture));
+    QCOMPARE(recorder.regions.size(), std::size_t(1));
+    QCOMPARE(recorder.regions.front(), QRegion(view.rect()));
+    QCOMPARE(onScreen(view), imageOf(picture));
 }

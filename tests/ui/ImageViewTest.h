@@ -12,4 +12,9 @@ private slots:
     void paintsScaledWithoutSmoothingAndWindowColourAround();
     void showsThePixelsWithoutCopyingThem();
     void holdsRepaintsToTheDisplayRate();
+    void repaintsOnlyWhatATickChanged_data();
+    void repaintsOnlyWhatATickChanged();
+    void gathersTheChangesOfEveryPictureWithinAFrame();
+    void repaintsWholeWhenThePicturesDoNotFollow_data();
+    void repaintsWholeWhenThePicturesDoNotFollow();
 };

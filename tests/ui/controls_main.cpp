@@ -1,5 +1,6 @@
 #include "ErrorHandlerTest.h"
 #include "ImageViewTest.h"
+#include "RepaintAreaTest.h"
 #include "SpinEditTest.h"
 #include "SpinTextTest.h"
 #include "TickScheduleTest.h"
@@ -21,11 +22,12 @@ int main(int argc, char** argv)
     TickScheduleTest tickSchedule;
     TimerTest timer;
     TrackBarTest trackBar;
+    RepaintAreaTest repaintArea;
     ImageViewTest imageView;
     ErrorHandlerTest errorHandler;
 
     int failed = 0;
-    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar, &imageView, &errorHandler})
+    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar, &repaintArea, &imageView, &errorHandler})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

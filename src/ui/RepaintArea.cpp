@@ -1,0 +1,95 @@
+#include "RepaintArea.h"
+
+#include <algorithm>
+
+namespace stukniecia {
+
+RepaintArea::RepaintArea(int bandHeight, int joinGap)
+    : bandHeight_(std::max(bandHeight, 1)), joinGap_(std::max(joinGap, 1))
+{
+}
+
+void RepaintArea::add(const QRect& rect)
+{
+    if (rect.isEmpty())
+        return;
+    const Part part{std::max(rect.left(), 0), rect.right() + 1};
+    const int first = std::max(rect.top(), 0) / bandHeight_;
+    const int last = rect.bottom() / bandHeight_;
+    if (first == last && extendLast(first, part))
+        return;
+    if (last >= int(bands_.size()))
+        bands_.resize(std::size_t(last) + 1);
+    for (int band = first; band <= last; ++band) {
+        lastPart_ = addToBand(band, part);
+        lastBand_ = band;
+    }
+}
+
+// Takes the part into the last one touched when it stays clear of that
+// one's neighbours.
+bool RepaintArea::extendLast(int band, Part part)
+{
+    if (band != lastBand_)
+        return false;
+    const std::vector<Part>& parts = bands_[std::size_t(band)];
+    Part& into = bands_[std::size_t(band)][lastPart_];
+    if (part.end + joinGap_ <= into.begin || into.end + joinGap_ <= part.begin)
+        return false;
+    const Part joined{std::min(into.begin, part.begin), std::max(into.end, part.end)};
+    const bool clearLeft = lastPart_ == 0 || parts[lastPart_ - 1].end + joinGap_ <= joined.begin;
+    const bool clearRight = lastPart_ + 1 == parts.size() || joined.end + joinGap_ <= parts[lastPart_ + 1].begin;
+    if (!clearLeft || !clearRight)
+        return false;
+    into = joined;
+    return true;
+}
+
+// Parts stay sorted and at least a gap apart: the new one swallows every part
+// it comes near. Returns where it ended up.
+std::size_t RepaintArea::addToBand(int band, Part part)
+{
+    std::vector<Part>& parts = bands_[std::size_t(band)];
+    if (parts.empty())
+        touched_.push_back(band);
+    auto near = std::find_if(parts.begin(), parts.end(),
+                             [&](const Part& p) { return p.end + joinGap_ > part.begin; });
+    auto beyond = near;
+    while (beyond != parts.end() && beyond->begin < part.end + joinGap_) {
+        part.begin = std::min(part.begin, beyond->begin);
+        part.end = std::max(part.end, beyond->end);
+        ++beyond;
+    }
+    if (near == beyond) {
+        const auto inserted = parts.insert(near, part);
+        return std::size_t(inserted - parts.begin());
+    }
+    *near = part;
+    const std::size_t at = std::size_t(near - parts.begin());
+    parts.erase(near + 1, beyond);
+    return at;
+}
+
+void RepaintArea::clear()
+{
+    for (int band : touched_)
+        bands_[std::size_t(band)].clear();
+    touched_.clear();
+    lastBand_ = -1;
+}
+
+QRegion RepaintArea::region() const
+{
+    std::vector<int> order = touched_;
+    std::sort(order.begin(), order.end());
+    // Added in this order, every rectangle is appended to the region as it
+    // stands, with no merging of shapes.
+    QRegion region;
+    for (int band : order) {
+        for (const Part& part : bands_[std::size_t(band)])
+            region += QRect(part.begin, band * bandHeight_, part.end - part.begin, bandHeight_);
+    }
+    return region;
+}
+
+} // namespace stukniecia
