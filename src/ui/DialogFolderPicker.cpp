@@ -1,12 +1,15 @@
 #include "DialogFolderPicker.h"
 
-#include <QFileDialog>
+#include "FolderDialog.h"
 
 namespace stukniecia {
 
 QString DialogFolderPicker::pickFolder(QWidget* parent, const QString& caption)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+    FolderDialog dialog(parent, caption);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.chosenFolder();
 }
 
 } // namespace stukniecia

@@ -4,7 +4,8 @@
 
 namespace stukniecia {
 
-// The platform's folder dialog: folders only, no folder preselected.
+// The folder dialog of the layout: folders only, no folder preselected (see
+// FolderDialog).
 class DialogFolderPicker : public FolderPicker {
 public:
     QString pickFolder(QWidget* parent, const QString& caption) override;

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace stukniecia {
 
 namespace {
@@ -91,7 +93,7 @@ TForm1::TForm1(WindowOptions options, QWidget* parent) : QWidget(parent), option
 
     arrangeTabOrder();
     connectHandlers();
-    FormCreate();
+    errors_.run([this] { FormCreate(); });
     Button1->setFocus();
 }
 
@@ -177,30 +179,30 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
+    SceneBitmap& bmp = bitmap();
+    // A refusal (a count that can never be seated) or a negative count fails
+    // here, before anything has changed: a running simulation goes on.
+    scene_.resizeTable(SpinEdit1->value());
     try {
-        scene_.resizeTable(SpinEdit1->value());
         TrackBar1Change();
         scene_.sizeScene(SpinEdit1->value());
-        bmp_->setSize(scene_.width, scene_.height);
-        resize(bmp_->width(), bmp_->height() + Panel1->height());
+        bmp.setSize(scene_.width, scene_.height);
+        resize(bmp.width(), bmp.height() + Panel1->height());
         Edit1->setEnabled(false);
-        bmp_->prepare();
+        bmp.prepare();
         seatGuests(scene_);
         wyswietlLudzi();
         scene_.resetSequencer();
         frameFailureReported_ = false;
         Timer1->setEnabled(true);
-    } catch (const SeatingRefused&) {
-        abandonRun();
-        throw;
     } catch (const SeatingJam&) {
         abandonRun();
         throw;
     }
 }
 
-// A count that cannot be seated leaves no simulation half made: neither the
-// one it replaces nor its own goes on ticking.
+// A jam comes after the guests were partly reseated and the picture cleared:
+// neither the simulation it replaces nor its own can go on ticking.
 void TForm1::abandonRun()
 {
     Timer1->setEnabled(false);
@@ -209,13 +211,14 @@ void TForm1::abandonRun()
 
 void TForm1::Timer1Timer()
 {
-    bmp_->setBrushWhite();
+    SceneBitmap& bmp = bitmap();
+    bmp.setBrushWhite();
     if (nextClink(scene_) == ClinkOutcome::Clink) {
-        bmp_->drawClink(scene_);
+        bmp.drawClink(scene_);
     } else {
         Timer1->setEnabled(false);
         Edit1->setEnabled(true);
-        bmp_->drawFinal(scene_);
+        bmp.drawFinal(scene_);
     }
     showBitmap();
     saveFrame();
@@ -238,13 +241,23 @@ void TForm1::Button2Click()
 
 void TForm1::wyswietlLudzi()
 {
-    bmp_->drawGuests(scene_);
+    bitmap().drawGuests(scene_);
     showBitmap();
 }
 
 void TForm1::showBitmap()
 {
-    Image1->setPicture(bmp_->snapshot());
+    Image1->setPicture(bitmap().snapshot());
+}
+
+// FormCreate makes the picture. When it failed (and said so), whatever would
+// draw fails too, with its own message, rather than touch a picture that is
+// not there.
+SceneBitmap& TForm1::bitmap()
+{
+    if (!bmp_)
+        throw std::runtime_error("Nie ma obrazu symulacji: nie udało się go utworzyć przy uruchomieniu programu");
+    return *bmp_;
 }
 
 // Ticking the box again asks for the frames anew, so a frame lost from then

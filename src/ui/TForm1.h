@@ -65,6 +65,7 @@ private:
     auto guarded(void (TForm1::*handler)());
     void abandonRun();
     void showBitmap();
+    SceneBitmap& bitmap();
     void saveFrame() noexcept;
     void reportFrameFailure(const FrameFailure& failure);
 

@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include "FormChild.h"
+#include "DialogFolderPicker.h"
 #include "FrameFiles.h"
 #include "ImageView.h"
 #include "Panel.h"
@@ -11,6 +12,7 @@
 #include "Timer.h"
 #include "TrackBar.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -197,6 +199,33 @@ void WindowTest::qtsOwnTextsArePolish()
     const QStringList spin = menuTexts(child<SpinEdit>(*form_, "SpinEdit1"));
     QVERIFY2(spin.contains(QString::fromUtf8("Krok do &góry")) && spin.contains(QString::fromUtf8("&Wklej")),
              qPrintable(spin.join(", ")));
+}
+
+// The real folder picker speaks Polish too, the prompt inside it.
+void WindowTest::folderPickerIsPolish()
+{
+    form_->setFolderPicker(std::make_unique<DialogFolderPicker>());
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        QWidget* dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 5000))
+            return;
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                texts << b->text();
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            if (l->isVisible())
+                texts << l->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    child<QLineEdit>(*form_, "Edit1")->setText("/somewhere/");
+    child<QPushButton>(*form_, "Button2")->click();
+    QVERIFY2(texts.contains(QString::fromUtf8("&Wybierz")) && texts.contains(QString::fromUtf8("Anuluj")) &&
+                 texts.contains(QString::fromUtf8("Szukaj w:")),
+             qPrintable(texts.join(", ")));
+    QVERIFY(texts.contains(
+        QString::fromUtf8("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.")));
+    QCOMPARE(child<QLineEdit>(*form_, "Edit1")->text(), QString("/somewhere/")); // cancelled
 }
 
 // The icon is compiled in as pixels: they must be the SVG's own, at every size
@@ -466,17 +495,45 @@ void WindowTest::negativeCountShowsARangeErrorAndTheRunGoesOn()
     QCOMPARE(form_->scene().licznik, 2);
 }
 
-void WindowTest::countThatCannotFitIsRefusedAndStopsTheRun()
+// A refusal changes nothing: the run of 10 guests plays on to its end.
+void WindowTest::countThatCannotFitIsRefusedAndTheRunGoesOn()
 {
-    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000); // no real ticks
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(10);
     start();
+    for (int i = 0; i < 3; ++i)
+        tick();
+    const auto seated = form_->scene().mans;
+    const QSize windowSize = form_->size();
+    const Snapshot picture = child<ImageView>(*form_, "Image1")->picture();
+
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(300);
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
     QCOMPARE(errors_[0].text,
              QString::fromUtf8("Nie da się rozsadzić 300 biesiadników: tylu nie zmieści się na obrazie."));
+    QVERIFY(form_->scene().mans == seated);
+    QCOMPARE(form_->scene().licznik, 3);
+    QCOMPARE(form_->size(), windowSize);
+    QCOMPARE(child<ImageView>(*form_, "Image1")->picture().bits(), picture.bits());
+    QVERIFY(child<Timer>(*form_, "Timer1")->enabled());
+    QVERIFY(!child<QLineEdit>(*form_, "Edit1")->isEnabled());
+
+    for (int i = 3; i < 45; ++i)
+        tick();
+    QCOMPARE(form_->scene().licznik, 45);
+    QVERIFY(child<Timer>(*form_, "Timer1")->enabled());
+    const Snapshot lastClink = child<ImageView>(*form_, "Image1")->picture();
+    tick(); // the end: the final caption
+    QCOMPARE(form_->scene().licznik, 45);
     QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
     QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
+    const Snapshot end = child<ImageView>(*form_, "Image1")->picture();
+    bool captionChanged = false;
+    for (int y = 10; y < 30; ++y)
+        captionChanged = captionChanged || std::memcmp(end.row(y), lastClink.row(y), 400 * sizeof(Pixel)) != 0;
+    QVERIFY2(captionChanged, "no final caption");
+    QCOMPARE(errors_.size(), std::size_t(1));
 }
 
 void WindowTest::seatingJamStopsTheRun()

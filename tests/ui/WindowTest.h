@@ -22,6 +22,7 @@ private slots:
 
     void startsWithTheLayoutsDefaults();
     void qtsOwnTextsArePolish();
+    void folderPickerIsPolish();
     void iconIsTheSvgAtEverySize_data();
     void iconIsTheSvgAtEverySize();
     void placesEveryComponent_data();
@@ -41,7 +42,7 @@ private slots:
     void optionsPresetTheCountAndSeedTheSeating();
 
     void negativeCountShowsARangeErrorAndTheRunGoesOn();
-    void countThatCannotFitIsRefusedAndStopsTheRun();
+    void countThatCannotFitIsRefusedAndTheRunGoesOn();
     void seatingJamStopsTheRun();
 
     void cancelledFolderPickerChangesNothing();

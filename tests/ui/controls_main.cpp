@@ -1,4 +1,5 @@
 #include "ErrorHandlerTest.h"
+#include "FolderDialogTest.h"
 #include "ImageViewTest.h"
 #include "RepaintAreaTest.h"
 #include "SpinEditTest.h"
@@ -25,9 +26,10 @@ int main(int argc, char** argv)
     RepaintAreaTest repaintArea;
     ImageViewTest imageView;
     ErrorHandlerTest errorHandler;
+    FolderDialogTest folderDialog;
 
     int failed = 0;
-    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar, &repaintArea, &imageView, &errorHandler})
+    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar, &repaintArea, &imageView, &errorHandler, &folderDialog})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

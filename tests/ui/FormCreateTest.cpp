@@ -1,0 +1,87 @@
+#include "FormCreateTest.h"
+
+#include "ErrorDisplay.h"
+#include "FormChild.h"
+#include "FolderPicker.h"
+#include "Scene.h"
+#include "TForm1.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace stukniecia;
+
+namespace {
+
+class RecordingDisplay : public ErrorDisplay {
+public:
+    explicit RecordingDisplay(QStringList& log) : log_(log) {}
+    void showError(QWidget*, const QString&, const QString& text) override { log_ << text; }
+
+private:
+    QStringList& log_;
+};
+
+// Answers every message box that opens with OK, noting its text.
+class BoxCloser : public QObject {
+public:
+    BoxCloser()
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        poll_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer poll_;
+};
+
+} // namespace
+
+// FormCreate fails when the picture's text cannot start: the error box says
+// so, the window opens all the same, and what would draw says it cannot.
+void FormCreateTest::failureIsShownAndTheWindowGoesOn()
+{
+    // Qt's own text has started FreeType once for good before this.
+    QLabel warmUp(QStringLiteral("Ą"));
+    warmUp.adjustSize();
+
+    BoxCloser closer;
+    failNextFreeTypeStart();
+    TForm1 form;
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Cannot start the FreeType library.")});
+
+    QStringList errors;
+    form.setErrorDisplay(std::make_unique<RecordingDisplay>(errors));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    child<QPushButton>(form, "Button1")->click();
+    QCOMPARE(errors, QStringList{QString::fromUtf8(
+                         "Nie ma obrazu symulacji: nie udało się go utworzyć przy uruchomieniu programu.")});
+    QVERIFY(form.scene().mans.empty()); // refused before anything changed
+    QVERIFY(!child<Timer>(form, "Timer1")->enabled());
+    QVERIFY(child<QLineEdit>(form, "Edit1")->isEnabled());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.Timer1Timer());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.wyswietlLudzi());
+
+    // What does not draw still works.
+    child<TrackBar>(form, "TrackBar1")->setPosition(100);
+    QCOMPARE(child<Timer>(form, "Timer1")->interval(), 900);
+    QCOMPARE(errors.size(), 1);
+}
