@@ -118,31 +118,41 @@ void TForm1::createPanel()
     Panel1 = named(new Panel(this), "Panel1");
     Panel1->setFixedHeight(panelHeight);
 
-    Label1 = label(QStringLiteral("Ilość biesiadników:"), Panel1, "Label1", {433, 8});
-    Label2 = label(QStringLiteral("Szybkość:"), Panel1, "Label2", {210, 13});
+    // The labels end where the next control begins, in Tahoma as in the wider
+    // faces a machine may have instead: Label1 8 px and Label2 1 px left of
+    // the layout's 433 and 210.
+    Label1 = label(QStringLiteral("Ilość biesiadników:"), Panel1, "Label1", {425, 8});
+    Label2 = label(QStringLiteral("Szybkość:"), Panel1, "Label2", {209, 13});
     Button1 = button(QStringLiteral("Symuluj stuknięcia"), Panel1, "Button1", {8, 8, 177, 25});
 
     SpinEdit1 = named(new SpinEdit(Panel1), "SpinEdit1");
     SpinEdit1->setGeometry(528, 5, 65, 22);
     SpinEdit1->setValue(options_.guests);
 
+    // 32 high, not 45: Qt draws the tick marks along the slider's bottom edge,
+    // which at 45 would run through the save group's title.
     TrackBar1 = named(new TrackBar(Panel1), "TrackBar1");
-    TrackBar1->setGeometry(264, 8, 150, 45);
+    TrackBar1->setGeometry(264, 8, 150, 32);
 }
 
 void TForm1::createSaveGroup()
 {
     GroupBox1 = named(new QGroupBox(QStringLiteral("Lokalizacja zapisu graficznych plików wyjściowych:"), Panel1),
                       "GroupBox1");
-    GroupBox1->setGeometry(8, 40, 585, 43);
+    // Qt's styles put the title above the frame, not on its top line, and keep
+    // a margin inside it: the group is 4 px taller (47, not 43), its controls
+    // start 19 px down, below the title (Edit1 3 px, Button2 4 px, CheckBox1
+    // 1 px lower than laid out), and CheckBox1 ends inside the frame (157 px
+    // wide, not 162).
+    GroupBox1->setGeometry(8, 40, 585, 47);
 
     Edit1 = named(new QLineEdit(QString::fromStdString(defaultFolderText()), GroupBox1), "Edit1");
-    Edit1->setGeometry(8, 16, 242, Edit1->sizeHint().height()); // height fitted to the font
+    Edit1->setGeometry(8, 19, 242, Edit1->sizeHint().height()); // height fitted to the font
 
-    Button2 = button(QStringLiteral("Przeglądaj..."), GroupBox1, "Button2", {256, 15, 89, 25});
+    Button2 = button(QStringLiteral("Przeglądaj..."), GroupBox1, "Button2", {256, 19, 89, 25});
 
     CheckBox1 = named(new QCheckBox(QStringLiteral("Zapisuj wyjście na dysk"), GroupBox1), "CheckBox1");
-    CheckBox1->setGeometry(425, 18, 162, 17);
+    CheckBox1->setGeometry(425, 19, 157, 17);
 }
 
 void TForm1::arrangeTabOrder()

@@ -1,9 +1,9 @@
 #include "TrackBarTest.h"
 
+#include "SliderOption.h"
 #include "TrackBar.h"
 
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <vector>
@@ -23,16 +23,7 @@ struct Listener {
 
 QRect handleRect(const TrackBar& bar)
 {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.tickPosition = bar.tickPosition();
-    option.tickInterval = bar.tickInterval();
-    option.subControls = QStyle::SC_SliderHandle;
+    const QStyleOptionSlider option = sliderOption(bar);
     return bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar);
 }
 

@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "Panel.h"
 #include "Random.h"
+#include "SliderOption.h"
 #include "Seating.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
@@ -25,10 +26,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace stukniecia;
@@ -259,10 +264,10 @@ void WindowTest::placesEveryComponent_data()
     QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 665, 89);
     QTest::newRow("Button1") << "Button1" << QRect(8, 8, 177, 25);
     QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(528, 5, 65, 22);
-    QTest::newRow("TrackBar1") << "TrackBar1" << QRect(264, 8, 150, 45);
-    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 40, 585, 43);
-    QTest::newRow("Button2") << "Button2" << QRect(256, 15, 89, 25);
-    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(425, 18, 162, 17);
+    QTest::newRow("TrackBar1") << "TrackBar1" << QRect(264, 8, 150, 32);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 40, 585, 47);
+    QTest::newRow("Button2") << "Button2" << QRect(256, 19, 89, 25);
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(425, 19, 157, 17);
 }
 
 void WindowTest::placesEveryComponent()
@@ -274,6 +279,91 @@ void WindowTest::placesEveryComponent()
     QCOMPARE(widget->geometry(), geometry);
 }
 
+namespace {
+
+QString describe(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where the style puts the parts of the group box, in the box's coordinates.
+QRect groupBoxPart(const QGroupBox& box, QStyle::SubControl part)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, part, &box);
+}
+
+// Where a slider draws its tick marks below the groove: from under the groove
+// and the handle to its bottom edge, as wide as the groove.
+QRect tickArea(const QSlider& slider)
+{
+    const QStyleOptionSlider option = sliderOption(slider);
+    const QStyle* style = slider.style();
+    const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    const int top = std::max(groove.bottom(), handle.bottom()) + 1;
+    return QRect(QPoint(groove.left(), top), QPoint(groove.right(), slider.height() - 1));
+}
+
+} // namespace
+
+// In the default style and this face: every control's text fits it, each
+// label ends before the control to its right, the save group's controls lie
+// inside its contents below its title, the title keeps clear of the slider's
+// tick marks, and no control covers another.
+void WindowTest::nothingClippedOrOverlapping()
+{
+    QStringList faults;
+    const auto expect = [&faults](bool ok, const QString& fault) {
+        if (!ok)
+            faults << fault;
+    };
+    for (const char* name : {"Label1", "Label2", "Button1", "Button2", "CheckBox1"}) {
+        const QWidget* w = child<QWidget>(*form_, name);
+        expect(w->sizeHint().width() <= w->width() && w->fontMetrics().height() <= w->height(),
+               QString("%1 %2 needs %3 wide, %4 high")
+                   .arg(name, describe(w->geometry()))
+                   .arg(w->sizeHint().width())
+                   .arg(w->fontMetrics().height()));
+    }
+    const std::pair<const char*, const char*> besides[] = {{"Label1", "SpinEdit1"}, {"Label2", "TrackBar1"}};
+    for (const auto& [label, neighbour] : besides) {
+        const QRect l = child<QWidget>(*form_, label)->geometry();
+        const QRect n = child<QWidget>(*form_, neighbour)->geometry();
+        expect(l.right() < n.left(), QString("%1 %2 reaches %3 %4").arg(label, describe(l), neighbour, describe(n)));
+    }
+
+    const QGroupBox* box = child<QGroupBox>(*form_, "GroupBox1");
+    const QRect contents = groupBoxPart(*box, QStyle::SC_GroupBoxContents);
+    const QRect title = groupBoxPart(*box, QStyle::SC_GroupBoxLabel);
+    expect(box->rect().contains(title), "title " + describe(title) + " outside " + describe(box->rect()));
+    for (const QWidget* w : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        expect(contents.contains(w->geometry()) && w->y() > title.bottom(),
+               QString("%1 %2 outside contents %3 or above title bottom %4")
+                   .arg(w->objectName(), describe(w->geometry()), describe(contents)).arg(title.bottom()));
+    }
+    const QSlider* slider = child<QSlider>(*form_, "TrackBar1");
+    const QRect ticks = tickArea(*slider).translated(slider->pos());
+    const QRect titleOnPanel = title.translated(box->pos());
+    expect(!ticks.intersects(titleOnPanel), "ticks " + describe(ticks) + " meet title " + describe(titleOnPanel));
+
+    for (const QWidget* parent : {static_cast<const QWidget*>(child<QWidget>(*form_, "Panel1")), static_cast<const QWidget*>(box)}) {
+        const QList<QWidget*> controls = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                expect(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                       QString("%1 %2 covers %3 %4")
+                           .arg(controls[i]->objectName(), describe(controls[i]->geometry()),
+                                controls[j]->objectName(), describe(controls[j]->geometry())));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
 void WindowTest::tabsThroughTheControlsInOrder()
 {
     // The labels take their size from their text, the folder field its height
@@ -282,10 +372,10 @@ void WindowTest::tabsThroughTheControlsInOrder()
         const QLabel* label = child<QLabel>(*form_, name);
         QCOMPARE(label->size(), label->sizeHint());
     }
-    QCOMPARE(child<QLabel>(*form_, "Label1")->pos(), QPoint(433, 8));
-    QCOMPARE(child<QLabel>(*form_, "Label2")->pos(), QPoint(210, 13));
+    QCOMPARE(child<QLabel>(*form_, "Label1")->pos(), QPoint(425, 8));
+    QCOMPARE(child<QLabel>(*form_, "Label2")->pos(), QPoint(209, 13));
     const QLineEdit* edit = child<QLineEdit>(*form_, "Edit1");
-    QCOMPARE(edit->geometry(), QRect(8, 16, 242, edit->sizeHint().height()));
+    QCOMPARE(edit->geometry(), QRect(8, 19, 242, edit->sizeHint().height()));
 
     const std::vector<const char*> order = {"SpinEdit1", "TrackBar1", "Edit1", "Button2", "CheckBox1", "Button1"};
     for (const char* name : order) {

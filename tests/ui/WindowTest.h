@@ -27,6 +27,7 @@ private slots:
     void iconIsTheSvgAtEverySize();
     void placesEveryComponent_data();
     void placesEveryComponent();
+    void nothingClippedOrOverlapping();
     void tabsThroughTheControlsInOrder();
     void tabSkipsTheFolderFieldDuringARun();
     void enterOrSpaceOnTheStartButtonStarts_data();
