@@ -1,10 +1,13 @@
 // Time from process start to the first painted window: the program's window
 // (bench_startup_form, the program's own start-up preparation included)
-// against a bare Qt window of the same size (bench_startup_bare). The two are
-// spawned in pairs, taking turns at going first, so that both see the same
-// machine state; each pair gives one ratio form / bare. Reported: the median
-// of those ratios with its quartiles, and each side's median for scale.
-// Runs on xcb in a virtual X server of the benchmark's own, and offscreen.
+// against a bare Qt window of the same size (bench_startup_bare), and the
+// program's window without the preparation (bench_startup_form --unprepared).
+// The three are spawned in rounds, each taking its turn at going first, so
+// that all see the same machine state; each round gives one ratio form / bare,
+// one unprepared / bare and one (form - unprepared) / bare, what the
+// preparation adds to the ratio. Reported: the median of each with its
+// quartiles, and each side's median time for scale. Runs on xcb in a virtual
+// X server of the benchmark's own, and offscreen.
 #include "ChildProcess.h"
 #include "XvfbDisplay.h"
 
@@ -17,12 +20,13 @@
 
 namespace {
 
-constexpr int pairsPerRun = 31;
+constexpr int roundsPerRun = 31;
 
 // Nanoseconds from spawning the probe to its first paint, or nothing on failure.
-std::optional<std::int64_t> timeToFirstPaint(const std::string& probe, const bench::EnvironmentChanges& environment)
+std::optional<std::int64_t> timeToFirstPaint(const std::string& probe, const std::vector<std::string>& arguments,
+                                             const bench::EnvironmentChanges& environment)
 {
-    const auto output = bench::runChild(probe, {}, environment);
+    const auto output = bench::runChild(probe, arguments, environment);
     if (!output || output->text.empty())
         return std::nullopt;
     return std::stoll(output->text) - output->spawnedNs;
@@ -36,36 +40,60 @@ double quantile(std::vector<double> values, double fraction)
     return values[rank];
 }
 
+struct Quartiles {
+    double q1, median, q3;
+};
+
+Quartiles quartiles(const std::vector<double>& values)
+{
+    return {quantile(values, 0.25), quantile(values, 0.5), quantile(values, 0.75)};
+}
+
+void report(benchmark::State& state, const std::string& name, const std::vector<double>& values)
+{
+    const Quartiles q = quartiles(values);
+    state.counters[name + "_q1"] = q.q1;
+    state.counters[name + "_median"] = q.median;
+    state.counters[name + "_q3"] = q.q3;
+}
+
 void runStartup(benchmark::State& state, const bench::EnvironmentChanges& environment)
 {
     const std::string bare = bench::siblingProgram("bench_startup_bare");
     const std::string form = bench::siblingProgram("bench_startup_form");
-    std::vector<double> bareMs, formMs, ratios;
+    struct Probe {
+        const std::string& program;
+        std::vector<std::string> arguments;
+    };
+    const Probe probes[] = {{bare, {}}, {form, {}}, {form, {"--unprepared"}}};
+    std::vector<double> bareMs, formMs, unpreparedMs, ratios, unpreparedRatios, growths;
     for (auto _ : state) {
-        for (int i = 0; i < pairsPerRun; ++i) {
-            std::optional<std::int64_t> b, f;
-            if (i % 2 == 0) {
-                b = timeToFirstPaint(bare, environment);
-                f = timeToFirstPaint(form, environment);
-            } else {
-                f = timeToFirstPaint(form, environment);
-                b = timeToFirstPaint(bare, environment);
+        for (int round = 0; round < roundsPerRun; ++round) {
+            std::int64_t ns[3] = {};
+            for (int i = 0; i < 3; ++i) {
+                const int which = (round + i) % 3;
+                const auto t = timeToFirstPaint(probes[which].program, probes[which].arguments, environment);
+                if (!t) {
+                    state.SkipWithError("a probe failed to start or to paint");
+                    return;
+                }
+                ns[which] = *t;
             }
-            if (!b || !f) {
-                state.SkipWithError("a probe failed to start or to paint");
-                return;
-            }
-            bareMs.push_back(double(*b) / 1e6);
-            formMs.push_back(double(*f) / 1e6);
-            ratios.push_back(double(*f) / double(*b));
+            bareMs.push_back(double(ns[0]) / 1e6);
+            formMs.push_back(double(ns[1]) / 1e6);
+            unpreparedMs.push_back(double(ns[2]) / 1e6);
+            ratios.push_back(double(ns[1]) / double(ns[0]));
+            unpreparedRatios.push_back(double(ns[2]) / double(ns[0]));
+            growths.push_back(double(ns[1] - ns[2]) / double(ns[0]));
         }
     }
     state.counters["bare_median_ms"] = quantile(bareMs, 0.5);
     state.counters["form_median_ms"] = quantile(formMs, 0.5);
-    state.counters["ratio_median"] = quantile(ratios, 0.5);
-    state.counters["ratio_q1"] = quantile(ratios, 0.25);
-    state.counters["ratio_q3"] = quantile(ratios, 0.75);
-    state.counters["pairs"] = double(ratios.size());
+    state.counters["unprepared_median_ms"] = quantile(unpreparedMs, 0.5);
+    report(state, "ratio", ratios);
+    report(state, "unprepared_ratio", unpreparedRatios);
+    report(state, "preparation_adds", growths);
+    state.counters["rounds"] = double(ratios.size());
 }
 
 bench::XvfbDisplay& xvfb()

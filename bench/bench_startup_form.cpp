@@ -1,5 +1,7 @@
 // The program's start-up, its preparation of the window included, ended at
-// the first paint of its window.
+// the first paint of its window. With --unprepared, the same without the
+// preparation (Qt's Polish texts and the Tahoma-compatible faces), so that
+// its share of the start-up can be told apart.
 #include "bench_startup_probe.h"
 
 #include "TForm1.h"
@@ -7,10 +9,14 @@
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    const bool prepared = !(argc > 1 && std::strcmp(argv[1], "--unprepared") == 0);
     QApplication app(argc, argv);
-    stukniecia::prepareWindowApplication(app);
+    if (prepared)
+        stukniecia::prepareWindowApplication(app);
     stukniecia::TForm1 form;
     FirstPaintProbe probe(form);
     form.show();

@@ -6,7 +6,8 @@
 //
 // Counters: ticks per second and their ratio to the 1000 asked for, the
 // process's CPU time per tick in µs (all its threads; the X server's own work
-// is not in it), image repaints per second and peak memory.
+// is not in it), image repaints per second with the rectangles and thousands
+// of pixels each covered (the whole picture is 1310), and peak memory.
 #include "ChildProcess.h"
 #include "XvfbDisplay.h"
 
@@ -28,13 +29,15 @@ struct RunFigures {
     double cpuSeconds = 0;
     int paints = 0;
     int clinks = 0;
+    long long rects = 0;
+    long long pixels = 0;
 };
 
 std::optional<RunFigures> parse(const std::string& text)
 {
     std::istringstream in(text);
     RunFigures f;
-    if (!(in >> f.ticks >> f.seconds >> f.cpuSeconds >> f.paints >> f.clinks))
+    if (!(in >> f.ticks >> f.seconds >> f.cpuSeconds >> f.paints >> f.clinks >> f.rects >> f.pixels))
         return std::nullopt;
     return f;
 }
@@ -74,6 +77,8 @@ void runWindow(benchmark::State& state, const bench::EnvironmentChanges& environ
     state.counters["ratio_to_asked"] = last.ticks / last.seconds / askedTicksPerSecond;
     state.counters["cpu_us_per_tick"] = last.cpuSeconds * 1e6 / last.ticks;
     state.counters["image_paints_per_s"] = last.paints / last.seconds;
+    state.counters["rects_per_paint"] = double(last.rects) / last.paints;
+    state.counters["kpixels_per_paint"] = double(last.pixels) / last.paints / 1000;
     state.counters["peak_rss_MiB"] = peakChildResidentMiB();
 }
 

@@ -1,7 +1,8 @@
 // One whole simulation of 100 guests at the fastest pace (1 ms) in the real
 // window, on whatever platform QT_QPA_PLATFORM names: start to end outcome,
 // 4951 ticks, every tick's picture handed to the image control. Prints
-// "<ticks> <wall seconds> <process CPU seconds> <image paints> <clinks>".
+// "<ticks> <wall seconds> <process CPU seconds> <image paints> <clinks>
+// <rectangles repainted> <pixels repainted>".
 #include "ImageView.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QPushButton>
 
 #include <cstdio>
@@ -29,15 +31,24 @@ T* child(QWidget& form, const char* name)
     return form.findChild<T*>(QString::fromLatin1(name));
 }
 
+// Counts the image control's repaints, the rectangles they covered and
+// their pixels.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    long long rects = 0;
+    long long pixels = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                ++rects;
+                pixels += static_cast<long long>(r.width()) * r.height();
+            }
+        }
         return false;
     }
 };
@@ -73,6 +84,7 @@ int main(int argc, char** argv)
     const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
     const double cpuSeconds = processCpuSeconds() - cpuBefore;
 
-    std::printf("%d %.9f %.9f %d %d\n", ticksPerRun, seconds, cpuSeconds, counter.paints, form.scene().licznik);
+    std::printf("%d %.9f %.9f %d %d %lld %lld\n", ticksPerRun, seconds, cpuSeconds, counter.paints,
+                form.scene().licznik, counter.rects, counter.pixels);
     return 0;
 }
