@@ -9,11 +9,14 @@
 #include "TrackBarTest.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's file dialog keeps its history in the settings: not in the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     // The slider's paging on a click and the spin box's buttons depend on the style.
     QApplication::setStyle("Fusion");
     QTEST_SET_MAIN_SOURCE_PATH

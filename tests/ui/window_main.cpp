@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -54,6 +55,8 @@ bool prepareFaces(QApplication& app)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's file dialog keeps its history in the settings: not in the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication::setStyle("Fusion");
     if (!prepareFaces(app))
         return 1;
