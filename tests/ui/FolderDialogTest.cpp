@@ -40,12 +40,16 @@ QString pickWith(QWidget& parent, const std::function<void(QWidget& dialog)>& an
     return picker.pickFolder(&parent, prompt);
 }
 
-// Types into the dialog's focused field as a user does: the completion list
-// that may open while typing is closed before Return.
+// Types into the dialog's focused field as a user does: only once the dialog
+// is active and the field has the keyboard (before that, the dialog writes
+// what its views select into the field, over what is being typed); the
+// completion list that may open while typing is closed before Return.
 void typeAndReturn(QWidget& dialog, const QString& text)
 {
+    if (!QTest::qWaitForWindowActive(&dialog))
+        return;
     QWidget* field = dialog.focusWidget();
-    if (!field)
+    if (!field || !QTest::qWaitFor([field] { return field->hasFocus(); }))
         return;
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, text);
@@ -111,8 +115,11 @@ void FolderDialogTest::returnChoosesWhatWasTyped()
     QFETCH(QString, chosen);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("out") && QDir(dir.path()).mkpath("other"));
-    typed = typed.arg(dir.path());
-    chosen = QDir::cleanPath(chosen.arg(dir.path()));
+    if (typed.contains(u'%'))
+        typed = typed.arg(dir.path());
+    if (chosen.contains(u'%'))
+        chosen = chosen.arg(dir.path());
+    chosen = QDir::cleanPath(chosen);
 
     QWidget window;
     window.show();
