@@ -117,7 +117,10 @@ bool videoUnderWay(const TemporaryFolder& folder)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
         for (const std::string& name : folder.files()) {
-            if (name.ends_with(".tmp") && std::filesystem::file_size(folder / name) > 20'000)
+            // A frame's temporary file may be renamed between the listing and
+            // this look at it.
+            std::error_code gone;
+            if (name.ends_with(".tmp") && std::filesystem::file_size(folder / name, gone) > 20'000 && !gone)
                 return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
