@@ -7,6 +7,23 @@
 
 namespace stukniecia {
 
+namespace {
+
+// Whether a snapshot still holds the storage. use_count() is a relaxed read;
+// when it says no, the fence orders the last reader's release of its
+// snapshot (on another thread: the window's painting, the export's encoder)
+// before the writes that follow here.
+template <typename T>
+bool heldElsewhere(const std::shared_ptr<T>& storage)
+{
+    if (storage.use_count() > 1)
+        return true;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return false;
+}
+
+} // namespace
+
 void Bitmap::setSize(int width, int height, Pixel fill)
 {
     width = std::max(width, 0);
@@ -30,7 +47,7 @@ void Bitmap::setSize(int width, int height, Pixel fill)
 
 Pixel* Bitmap::writableSpan(int y, int x0, int x1)
 {
-    if (current_.use_count() > 1)
+    if (heldElsewhere(current_))
         makePrivate();
     if (lastHandOver_ != 0)
         sinceHandOver_.add(y, x0, x1);
@@ -76,7 +93,7 @@ Bitmap::Spare* Bitmap::freeSpare()
 {
     Spare* best = nullptr;
     for (Spare& spare : spares_) {
-        if (spare.pixels.use_count() == 1 && (!best || spare.stale.rowCount() < best->stale.rowCount()))
+        if (!heldElsewhere(spare.pixels) && (!best || spare.stale.rowCount() < best->stale.rowCount()))
             best = &spare;
     }
     return best;
