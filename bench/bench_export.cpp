@@ -39,6 +39,10 @@
 #include "VideoOutput.h"
 #include "Yuv420Converter.h"
 
+#include "PairedRatios.h"
+#include "PlainWrite.h"
+#include "ScratchFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,7 +59,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace stukniecia {
@@ -65,6 +68,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t seed = 1;
+const std::uint64_t frameBytes = bmpFileSize(1280, 1024); // the run's pictures are the window's
 int pairs = 3;
 int framesGuests = 50;
 int videoGuests = 100;
@@ -72,29 +76,6 @@ int videoGuests = 100;
 std::int64_t clinksOf(int guests)
 {
     return static_cast<std::int64_t>(guests) * (guests - 1) / 2;
-}
-
-double quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const double at = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
-}
-
-void reportRatios(benchmark::State& state, const std::vector<double>& ratios)
-{
-    state.counters["ratio_median"] = quantile(ratios, 0.5);
-    state.counters["ratio_q1"] = quantile(ratios, 0.25);
-    state.counters["ratio_q3"] = quantile(ratios, 0.75);
-    state.counters["pairs"] = static_cast<double>(ratios.size());
-}
-
-bool hasRoom(const std::string& folder, std::uint64_t bytes)
-{
-    struct statvfs st {};
-    return ::statvfs(folder.c_str(), &st) == 0 && std::uint64_t{st.f_bavail} * st.f_frsize >= bytes;
 }
 
 // Seconds the call took, or nothing when it says its work did not happen.
@@ -108,28 +89,44 @@ std::optional<double> timed(const std::function<bool()>& work)
     return std::chrono::duration<double>(took).count();
 }
 
-// Runs the two sides in turns, `pairs` times, each time the other one first;
-// one ratio per pair: the export's frames per second over the reference's.
+// The seconds each side took over all its runs.
+struct PairedSeconds {
+    double exportSide = 0;
+    double referenceSide = 0;
+};
+
+// Runs the two sides in turns, `pairs` times, each time the other one first,
+// and reports one ratio per pair: the export's frames per second over the
+// reference's. Nothing when a side did not do its work.
 template <class Export, class Reference>
-std::optional<std::vector<double>> interleave(benchmark::State& state, Export& exportSide, Reference& referenceSide,
-                                              double& exportSeconds, double& referenceSeconds)
+std::optional<PairedSeconds> timePairs(benchmark::State& state, Export& exportSide, Reference& referenceSide)
 {
+    PairedSeconds seconds;
     std::vector<double> ratios;
-    for (int pair = 0; pair < pairs; ++pair) {
-        const bool exportFirst = pair % 2 == 0;
-        const auto first = exportFirst ? exportSide() : referenceSide();
-        const auto second = exportFirst ? referenceSide() : exportSide();
-        if (!first || !second) {
-            state.SkipWithError("a side did not do its work; see above");
-            return std::nullopt;
+    for (auto _ : state) {
+        ratios.clear();
+        for (int pair = 0; pair < pairs; ++pair) {
+            const bool exportFirst = pair % 2 == 0;
+            const auto first = exportFirst ? exportSide() : referenceSide();
+            const auto second = exportFirst ? referenceSide() : exportSide();
+            if (!first || !second) {
+                state.SkipWithError("a side did not do its work; see above");
+                break;
+            }
+            const double exportTime = exportFirst ? *first : *second;
+            const double referenceTime = exportFirst ? *second : *first;
+            seconds.exportSide += exportTime;
+            seconds.referenceSide += referenceTime;
+            ratios.push_back(referenceTime / exportTime);
         }
-        const double exportTime = exportFirst ? *first : *second;
-        const double referenceTime = exportFirst ? *second : *first;
-        exportSeconds += exportTime;
-        referenceSeconds += referenceTime;
-        ratios.push_back(referenceTime / exportTime);
+        if (state.error_occurred())
+            break;
+        state.SetIterationTime(seconds.exportSide + seconds.referenceSide);
     }
-    return ratios;
+    if (state.error_occurred())
+        return std::nullopt;
+    bench::reportRatios(state, ratios);
+    return seconds;
 }
 
 // --- Frames -----------------------------------------------------------------
@@ -137,10 +134,9 @@ std::optional<std::vector<double>> interleave(benchmark::State& state, Export& e
 // Every frame of a run of `guests` in the count folder, whole.
 bool framesOnDisk(const std::string& countFolder, std::int64_t clinks)
 {
-    const std::uint64_t size = bmpFileSize(1280, 1024);
     std::int64_t files = 0;
     for (const auto& entry : fs::directory_iterator(countFolder)) {
-        if (entry.file_size() != size) {
+        if (entry.file_size() != frameBytes) {
             std::cerr << entry.path() << ": not a whole frame\n";
             return false;
         }
@@ -149,23 +145,6 @@ bool framesOnDisk(const std::string& countFolder, std::int64_t clinks)
     if (files != clinks)
         std::cerr << countFolder << ": " << files << " frames for " << clinks << " clinks\n";
     return files == clinks;
-}
-
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return ::close(fd) == 0 && done == bytes.size();
 }
 
 std::vector<std::uint8_t> oneFrameFile(int guests)
@@ -182,8 +161,8 @@ std::vector<std::uint8_t> oneFrameFile(int guests)
 void FramesAgainstPlainWrites(benchmark::State& state, const std::string& root)
 {
     const std::int64_t clinks = clinksOf(framesGuests);
-    const std::uint64_t bytesPerSide = static_cast<std::uint64_t>(clinks) * bmpFileSize(1280, 1024);
-    if (!hasRoom(root, bytesPerSide + (std::uint64_t{2} << 30))) {
+    const std::uint64_t bytesPerSide = static_cast<std::uint64_t>(clinks) * frameBytes;
+    if (!bench::hasRoom(root, bytesPerSide + (std::uint64_t{2} << 30))) {
         state.SkipWithError("not enough free disk space for one side's frames and 2 GB to spare");
         return;
     }
@@ -210,29 +189,22 @@ void FramesAgainstPlainWrites(benchmark::State& state, const std::string& root)
         const auto took = timed([&] {
             fs::create_directories(folder);
             for (std::int64_t k = 1; k <= clinks; ++k) {
-                if (!writeFile(folder + std::to_string(k) + ".bmp", bytes))
+                if (!bench::writeWholeFile(folder + std::to_string(k) + ".bmp", bytes, O_TRUNC))
                     return false;
             }
-            return writeFile(folder + std::to_string(clinks) + ".bmp", bytes);
+            return bench::writeWholeFile(folder + std::to_string(clinks) + ".bmp", bytes, O_TRUNC);
         });
         const bool whole = took && framesOnDisk(folder, clinks);
         fs::remove_all(plainFolder);
         return whole ? took : std::nullopt;
     };
 
-    double exportSeconds = 0;
-    double plainSeconds = 0;
-    std::optional<std::vector<double>> ratios;
-    for (auto _ : state) {
-        ratios = interleave(state, exportSide, plainSide, exportSeconds, plainSeconds);
-        state.SetIterationTime(exportSeconds + plainSeconds);
-    }
-    if (!ratios)
+    const auto seconds = timePairs(state, exportSide, plainSide);
+    if (!seconds)
         return;
     const double framesPerSide = static_cast<double>(clinks + 1) * static_cast<double>(pairs);
-    reportRatios(state, *ratios);
-    state.counters["export_fps"] = framesPerSide / exportSeconds;
-    state.counters["plain_fps"] = framesPerSide / plainSeconds;
+    state.counters["export_fps"] = framesPerSide / seconds->exportSide;
+    state.counters["plain_fps"] = framesPerSide / seconds->referenceSide;
     state.counters["GB_per_side_run"] = static_cast<double>(bytesPerSide) / 1e9;
 }
 
@@ -439,20 +411,13 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
         return took;
     };
 
-    double exportSeconds = 0;
-    double encoderSeconds = 0;
-    std::optional<std::vector<double>> ratios;
-    for (auto _ : state) {
-        ratios = interleave(state, exportSide, encoderSide, exportSeconds, encoderSeconds);
-        state.SetIterationTime(exportSeconds + encoderSeconds);
-    }
-    if (!ratios)
+    const auto seconds = timePairs(state, exportSide, encoderSide);
+    if (!seconds)
         return;
     const double framesPerSide = static_cast<double>(raw.frames()) * static_cast<double>(pairs);
-    const double bmpBytes = static_cast<double>(clinksOf(videoGuests)) * static_cast<double>(bmpFileSize(1280, 1024));
-    reportRatios(state, *ratios);
-    state.counters["export_fps"] = framesPerSide / exportSeconds;
-    state.counters["encoder_fps"] = framesPerSide / encoderSeconds;
+    const double bmpBytes = static_cast<double>(clinksOf(videoGuests)) * static_cast<double>(frameBytes);
+    state.counters["export_fps"] = framesPerSide / seconds->exportSide;
+    state.counters["encoder_fps"] = framesPerSide / seconds->referenceSide;
     state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
     state.counters["file_percent_of_bmp"] = 100 * static_cast<double>(fileBytes) / bmpBytes;
 }
@@ -484,6 +449,21 @@ bool takeOwnFlags(int& argc, char** argv)
     return true;
 }
 
+// Both benchmarks write under `folder`.
+void registerBenchmarks(const std::string& folder)
+{
+    benchmark::RegisterBenchmark("FramesAgainstPlainWrites",
+                                 [folder](benchmark::State& s) { FramesAgainstPlainWrites(s, folder); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("VideoAgainstEncoderAlone",
+                                 [folder](benchmark::State& s) { VideoAgainstEncoderAlone(s, folder); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+}
+
 } // namespace
 } // namespace stukniecia
 
@@ -496,25 +476,14 @@ int main(int argc, char** argv)
     }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_export.XXXXXX";
-    if (!::mkdtemp(folder.data())) {
-        std::cerr << "bench_export: cannot make a folder like " << folder << ": " << std::strerror(errno) << "\n";
+    try {
+        const bench::ScratchFolder scratch("bench_export");
+        stukniecia::registerBenchmarks(scratch.path());
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        std::cerr << "bench_export: " << e.what() << "\n";
         return 1;
     }
-    using namespace stukniecia;
-    benchmark::RegisterBenchmark("FramesAgainstPlainWrites",
-                                 [folder](benchmark::State& s) { FramesAgainstPlainWrites(s, folder); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("VideoAgainstEncoderAlone",
-                                 [folder](benchmark::State& s) { VideoAgainstEncoderAlone(s, folder); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-    benchmark::RunSpecifiedBenchmarks();
-    std::filesystem::remove_all(folder);
     benchmark::Shutdown();
     return 0;
 }

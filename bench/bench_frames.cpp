@@ -28,6 +28,10 @@
 #include "FrameWriter.h"
 #include "SystemErrorText.h"
 
+#include "PairedRatios.h"
+#include "PlainWrite.h"
+#include "ScratchFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,7 +46,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace stukniecia {
@@ -132,7 +135,8 @@ public:
         const std::string path = lastPath(names);
         const std::string temp = folder_ + "/." + std::to_string(frames_) + ".bmp.tmp";
         const auto begin = Clock::now();
-        const bool written = writeFile(temp) && ::rename(temp.c_str(), path.c_str()) == 0;
+        const bool written =
+            bench::writeWholeFile(temp, bytes_, O_EXCL | O_NOFOLLOW) && ::rename(temp.c_str(), path.c_str()) == 0;
         const auto took = Clock::now() - begin;
         if (!written) {
             std::cerr << path << ": " << std::strerror(errno) << "\n";
@@ -147,24 +151,6 @@ public:
     }
 
 private:
-    bool writeFile(const std::string& temp) const
-    {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0)
-            return false;
-        std::size_t done = 0;
-        while (done < bytes_.size()) {
-            const ssize_t n = ::write(fd, bytes_.data() + done, bytes_.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        const bool closed = ::close(fd) == 0;
-        return closed && done == bytes_.size();
-    }
-
     std::string folder_;
     std::vector<std::uint8_t> bytes_;
     std::int32_t frames_ = 0;
@@ -183,21 +169,6 @@ std::optional<Clock::duration> writeBatch(Side& side, Names names)
     return total;
 }
 
-double quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const double at = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
-}
-
-bool hasRoom(const std::string& folder, std::uint64_t bytes)
-{
-    struct statvfs st {};
-    return ::statvfs(folder.c_str(), &st) == 0 && std::uint64_t{st.f_bavail} * st.f_frsize >= bytes;
-}
-
 bool isWholeFrame(const std::string& path)
 {
     std::error_code error;
@@ -208,7 +179,7 @@ void FramesAgainstPlainWrites(benchmark::State& state, const std::string& root, 
 {
     const auto pairs = static_cast<int>(gbPerSide * 1e9 / static_cast<double>(frameBytes * framesPerBatch)) + 1;
     const std::uint64_t kept = names == Names::fresh ? 2 * pairs * framesPerBatch * frameBytes : 2 * frameBytes;
-    if (!hasRoom(root, kept + (std::uint64_t{1} << 30))) {
+    if (!bench::hasRoom(root, kept + (std::uint64_t{1} << 30))) {
         state.SkipWithError("not enough free disk space for the frames of both sides and 1 GB to spare");
         return;
     }
@@ -244,10 +215,7 @@ void FramesAgainstPlainWrites(benchmark::State& state, const std::string& root, 
     if (state.error_occurred() || ratios.empty())
         return;
     const double framesPerSide = static_cast<double>(ratios.size() * framesPerBatch);
-    state.counters["ratio_median"] = quantile(ratios, 0.5);
-    state.counters["ratio_q1"] = quantile(ratios, 0.25);
-    state.counters["ratio_q3"] = quantile(ratios, 0.75);
-    state.counters["pairs"] = static_cast<double>(ratios.size());
+    bench::reportRatios(state, ratios);
     state.counters["GB_per_side"] = framesPerSide * static_cast<double>(frameBytes) / 1e9;
     state.counters["ours_fps"] = framesPerSide / ourSeconds;
     state.counters["plain_fps"] = framesPerSide / plainSeconds;
@@ -298,15 +266,14 @@ int main(int argc, char** argv)
     }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_frames.XXXXXX";
-    if (!::mkdtemp(folder.data())) {
-        std::cerr << "bench_frames: cannot make a folder like " << folder << ": " << std::strerror(errno) << "\n";
+    try {
+        const bench::ScratchFolder scratch("bench_frames");
+        stukniecia::registerBenchmarks(scratch.path());
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        std::cerr << "bench_frames: " << e.what() << "\n";
         return 1;
     }
-    stukniecia::registerBenchmarks(folder);
-    benchmark::RunSpecifiedBenchmarks();
-    std::filesystem::remove_all(folder);
     benchmark::Shutdown();
     return 0;
 }

@@ -30,6 +30,12 @@ std::string sentence(std::string text)
     return text;
 }
 
+// What an output that failed to open or to finish says.
+std::string outputFailure(const std::exception& e)
+{
+    return dynamic_cast<const std::bad_alloc*>(&e) ? "Brak pamięci." : e.what();
+}
+
 } // namespace
 
 int exportRun(const ExportOptions& options)
@@ -130,10 +136,8 @@ bool Exporter::openOutputs(const RunDrawing& drawing)
                                                              drawing.width(), drawing.height(), options_,
                                                              drawing.clinks(), stop_.flag()));
         return true;
-    } catch (const std::bad_alloc&) {
-        tell("Brak pamięci.");
     } catch (const std::exception& e) {
-        tell(e.what());
+        tell(outputFailure(e));
     }
     outputs_.clear();
     return false;
@@ -175,10 +179,8 @@ std::optional<std::string> Exporter::finishOutputs()
         for (const auto& output : outputs_)
             output->finish();
         return std::nullopt;
-    } catch (const std::bad_alloc&) {
-        return "Brak pamięci.";
     } catch (const std::exception& e) {
-        return e.what();
+        return outputFailure(e);
     }
 }
 

@@ -37,8 +37,6 @@ public:
     // Why the output stopped taking pictures; read it after waitFor is true.
     const std::optional<std::string>& failure() const { return failure_; }
 
-    ExportOutput& output() const { return output_; }
-
 private:
     void run() noexcept;
 

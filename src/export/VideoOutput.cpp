@@ -1,7 +1,5 @@
 #include "VideoOutput.h"
 
-#include "ExportError.h"
-
 #include <algorithm>
 #include <cmath>
 

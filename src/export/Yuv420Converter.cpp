@@ -69,8 +69,14 @@ void Yuv420Converter::convert(const Snapshot& picture, const YuvPlanes& planes)
 
 void Yuv420Converter::convertWhole(const Snapshot& picture, const YuvPlanes& planes)
 {
-    for (int y = 0; y < picture.height(); ++y)
-        convertSpan(picture, planes, RowSpan{y, 0, picture.width()});
+    // Each chroma row once, from its top row (the last row of an odd height
+    // is a top row too).
+    for (int y = 0; y < picture.height(); ++y) {
+        const RowSpan row{y, 0, picture.width()};
+        convertLuma(picture, planes, row);
+        if (y % 2 == 0)
+            convertChroma(picture, planes, row);
+    }
     remember(picture);
 }
 
@@ -87,14 +93,20 @@ void Yuv420Converter::remember(const Snapshot& picture)
     height_ = picture.height();
 }
 
-// Luma of the span's own pixels, chroma of every 2×2 block it touches; the
-// padding column and row follow the last real ones.
+// Luma of the span's own pixels, chroma of every 2×2 block it touches.
 void Yuv420Converter::convertSpan(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const
+{
+    if (span.begin >= span.end)
+        return;
+    convertLuma(picture, planes, span);
+    convertChroma(picture, planes, span);
+}
+
+// The padding column and row follow the last real ones.
+void Yuv420Converter::convertLuma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const
 {
     const int width = picture.width();
     const int height = picture.height();
-    if (span.begin >= span.end)
-        return;
     const Pixel* row = picture.row(span.y);
     std::uint8_t* lumaRow = planes.y + static_cast<std::ptrdiff_t>(span.y) * planes.yStride;
     for (int x = span.begin; x < span.end; ++x)
@@ -106,7 +118,12 @@ void Yuv420Converter::convertSpan(const Snapshot& picture, const YuvPlanes& plan
         const int end = reachesRight ? paddedSide(width) : span.end;
         std::copy(lumaRow + span.begin, lumaRow + end, lumaRow + planes.yStride + span.begin);
     }
+}
 
+void Yuv420Converter::convertChroma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const
+{
+    const int width = picture.width();
+    const int height = picture.height();
     const int cy = span.y / 2;
     const Pixel* top = picture.row(2 * cy);
     const Pixel* bottom = picture.row(std::min(2 * cy + 1, height - 1));

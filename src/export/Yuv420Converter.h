@@ -40,6 +40,8 @@ public:
 private:
     bool follows(const Snapshot& picture) const;
     void convertSpan(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
+    void convertLuma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
+    void convertChroma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
     void remember(const Snapshot& picture);
 
     std::uint64_t serial_ = 0; // of the picture converted last; 0 when none

@@ -16,38 +16,15 @@ void RepaintArea::add(const QRect& rect)
     const Part part{std::max(rect.left(), 0), rect.right() + 1};
     const int first = std::max(rect.top(), 0) / bandHeight_;
     const int last = rect.bottom() / bandHeight_;
-    if (first == last && extendLast(first, part))
-        return;
     if (last >= int(bands_.size()))
         bands_.resize(std::size_t(last) + 1);
-    for (int band = first; band <= last; ++band) {
-        lastPart_ = addToBand(band, part);
-        lastBand_ = band;
-    }
-}
-
-// Takes the part into the last one touched when it stays clear of that
-// one's neighbours.
-bool RepaintArea::extendLast(int band, Part part)
-{
-    if (band != lastBand_)
-        return false;
-    const std::vector<Part>& parts = bands_[std::size_t(band)];
-    Part& into = bands_[std::size_t(band)][lastPart_];
-    if (part.end + joinGap_ <= into.begin || into.end + joinGap_ <= part.begin)
-        return false;
-    const Part joined{std::min(into.begin, part.begin), std::max(into.end, part.end)};
-    const bool clearLeft = lastPart_ == 0 || parts[lastPart_ - 1].end + joinGap_ <= joined.begin;
-    const bool clearRight = lastPart_ + 1 == parts.size() || joined.end + joinGap_ <= parts[lastPart_ + 1].begin;
-    if (!clearLeft || !clearRight)
-        return false;
-    into = joined;
-    return true;
+    for (int band = first; band <= last; ++band)
+        addToBand(band, part);
 }
 
 // Parts stay sorted and at least a gap apart: the new one swallows every part
-// it comes near. Returns where it ended up.
-std::size_t RepaintArea::addToBand(int band, Part part)
+// it comes near.
+void RepaintArea::addToBand(int band, Part part)
 {
     std::vector<Part>& parts = bands_[std::size_t(band)];
     if (parts.empty())
@@ -61,13 +38,11 @@ std::size_t RepaintArea::addToBand(int band, Part part)
         ++beyond;
     }
     if (near == beyond) {
-        const auto inserted = parts.insert(near, part);
-        return std::size_t(inserted - parts.begin());
+        parts.insert(near, part);
+        return;
     }
     *near = part;
-    const std::size_t at = std::size_t(near - parts.begin());
     parts.erase(near + 1, beyond);
-    return at;
 }
 
 void RepaintArea::clear()
@@ -75,7 +50,6 @@ void RepaintArea::clear()
     for (int band : touched_)
         bands_[std::size_t(band)].clear();
     touched_.clear();
-    lastBand_ = -1;
 }
 
 QRegion RepaintArea::region() const

@@ -34,17 +34,12 @@ private:
         int begin = 0; // columns begin .. end-1
         int end = 0;
     };
-    bool extendLast(int band, Part part);
-    std::size_t addToBand(int band, Part part);
+    void addToBand(int band, Part part);
 
     int bandHeight_;
     int joinGap_;
     std::vector<std::vector<Part>> bands_; // by band number, parts left to right
     std::vector<int> touched_;             // bands with parts, in no order
-    // The part the last rectangle went into: the rows of a line or a caption
-    // come one after another, mostly into the same part.
-    int lastBand_ = -1;
-    std::size_t lastPart_ = 0;
 };
 
 } // namespace stukniecia

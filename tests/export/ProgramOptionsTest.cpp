@@ -1,10 +1,9 @@
+#include "FileContents.h"
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <regex>
 
 namespace stukniecia::testing {
@@ -83,12 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         OptionRow{{"--guests", "250", "--seed", "1", "--frames", "f", "--video", "v.mp4"}, 1,
                   "stukniecia: Zabrakło miejsca przy stole: posadzono ", "", false}));
 
-std::string contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Without --seed the seed chosen is told, and given back it makes the same run.
 TEST(ProgramSeed, ChosenSeedIsToldAndMakesTheRunAgain)
 {
@@ -106,7 +99,7 @@ TEST(ProgramSeed, ChosenSeedIsToldAndMakesTheRunAgain)
     EXPECT_EQ(again.err, "");
     for (int k = 1; k <= 6; ++k) {
         const std::string name = "/4/" + std::to_string(k) + ".bmp";
-        EXPECT_EQ(contents(folder / "a" + name), contents(folder / "b" + name)) << name;
+        EXPECT_EQ(fileContents(folder / "a" + name), fileContents(folder / "b" + name)) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "WindowFramesTest.h"
 
 #include "ErrorDisplay.h"
+#include "FileContents.h"
 #include "FormChild.h"
 #include "ProgramRun.h"
 #include "TForm1.h"
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <fstream>
-#include <iterator>
 
 using namespace stukniecia;
 using namespace stukniecia::testing;
@@ -27,12 +26,6 @@ public:
         QFAIL(qPrintable(QStringLiteral("error box: ") + text));
     }
 };
-
-std::string contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 } // namespace
 
@@ -77,5 +70,5 @@ void WindowFramesTest::exportWritesTheWindowsFrames()
     QCOMPARE(windowFrames.size(), clinks);
     QVERIFY(windowFrames == exportFrames);
     for (const std::string& name : windowFrames)
-        QVERIFY2(contents(folder / ("window/" + name)) == contents(folder / ("export/" + name)), name.c_str());
+        QVERIFY2(fileContents(folder / ("window/" + name)) == fileContents(folder / ("export/" + name)), name.c_str());
 }

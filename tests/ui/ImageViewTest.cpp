@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "ImageView.h"
 #include "PictureFit.h"
+#include "RegionArea.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -188,14 +189,6 @@ QImage onScreen(QWidget& view)
     return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-qint64 areaOf(const QRegion& region)
-{
-    qint64 area = 0;
-    for (const QRect& r : region)
-        area += qint64(r.width()) * r.height();
-    return area;
-}
-
 // Waits until the view has painted `picture` and the frame it came in is over.
 bool settle(ImageView& view, PaintRecorder& recorder, const Snapshot& picture)
 {
@@ -207,6 +200,7 @@ bool settle(ImageView& view, PaintRecorder& recorder, const Snapshot& picture)
 
 // A view on the screen that has painted its first picture, with a record of
 // its paints from then on.
+// A 320 × 240 drawing and a view of the given size that has shown it.
 struct ShownView {
     explicit ShownView(QSize size) { view.resize(size); }
     bool show(const Snapshot& start)
@@ -221,6 +215,7 @@ struct ShownView {
         return settled;
     }
 
+    Drawing drawing{320, 240};
     ImageView view;
     PaintRecorder recorder{view};
 };
@@ -241,14 +236,10 @@ void ImageViewTest::repaintsOnlyWhatATickChanged_data()
 void ImageViewTest::repaintsOnlyWhatATickChanged()
 {
     QFETCH(QSize, viewSize);
-    Drawing drawing(320, 240);
-    drawing.block({0, 0, 320, 240}, 0xFF3060A0);
-    const Snapshot start = drawing.handOver();
-
     ShownView shown(viewSize);
-    QVERIFY(shown.show(start));
-    ImageView& view = shown.view;
-    PaintRecorder& recorder = shown.recorder;
+    auto& [drawing, view, recorder] = shown;
+    drawing.block({0, 0, 320, 240}, 0xFF3060A0);
+    QVERIFY(shown.show(drawing.handOver()));
 
     drawing.line({200, 40}, 30, 0xFF00FF00);
     drawing.block({10, 10, 60, 12}, white); // the caption's corner
@@ -284,11 +275,9 @@ void ImageViewTest::repaintsOnlyWhatATickChanged()
 // covers what each of them changed, and shows the last.
 void ImageViewTest::gathersTheChangesOfEveryPictureWithinAFrame()
 {
-    Drawing drawing(320, 240);
     ShownView shown(QSize(320, 240));
+    auto& [drawing, view, recorder] = shown;
     QVERIFY(shown.show(drawing.handOver()));
-    ImageView& view = shown.view;
-    PaintRecorder& recorder = shown.recorder;
 
     // The first picture after a quiet frame is painted at once; the next
     // ones wait for the frame to end.
@@ -325,11 +314,9 @@ void ImageViewTest::repaintsWholeWhenThePicturesDoNotFollow_data()
 void ImageViewTest::repaintsWholeWhenThePicturesDoNotFollow()
 {
     QFETCH(QString, next);
-    Drawing drawing(320, 240);
     ShownView shown(QSize(320, 240));
+    auto& [drawing, view, recorder] = shown;
     QVERIFY(shown.show(drawing.handOver()));
-    ImageView& view = shown.view;
-    PaintRecorder& recorder = shown.recorder;
 
     drawing.line({5, 5}, 5, 0xFF000000);
     const Snapshot skipped = drawing.handOver();

@@ -1,5 +1,6 @@
 #include "RepaintAreaTest.h"
 
+#include "RegionArea.h"
 #include "RepaintArea.h"
 
 #include <QTest>
@@ -93,10 +94,7 @@ void RepaintAreaTest::aLineBecomesFewRectanglesThatCoverIt()
         QVERIFY2(region.contains(row), qPrintable(QString("row %1 left out").arg(row.y())));
     const int bands = (std::abs(dy) + 1) / RepaintArea::defaultBandHeight + 2;
     QVERIFY2(region.rectCount() <= bands, qPrintable(QString::number(region.rectCount())));
-    qint64 area_ = 0;
-    for (const QRect& r : region)
-        area_ += qint64(r.width()) * r.height();
-    QVERIFY2(area_ < 1280LL * 1024 / 50, qPrintable(QString::number(area_)));
+    QVERIFY2(areaOf(region) < 1280LL * 1024 / 50, qPrintable(QString::number(areaOf(region))));
 }
 
 void RepaintAreaTest::clearForgetsEverything()

@@ -1,5 +1,7 @@
 #include "VideoProbe.h"
 
+#include "FfmpegHandles.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -11,17 +13,9 @@ namespace stukniecia::testing {
 
 namespace {
 
+// An opened input is closed, not just freed as the muxer's context is.
 struct InputClose {
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 
 } // namespace
@@ -40,7 +34,7 @@ std::optional<VideoFacts> probeVideo(const std::string& path, const std::functio
     if (index < 0 || !decoder)
         return std::nullopt;
     const AVStream* stream = input->streams[index];
-    std::unique_ptr<AVCodecContext, CodecFree> codec(avcodec_alloc_context3(decoder));
+    CodecContextPtr codec(avcodec_alloc_context3(decoder));
     if (!codec || avcodec_parameters_to_context(codec.get(), stream->codecpar) < 0 ||
         avcodec_open2(codec.get(), decoder, nullptr) < 0)
         return std::nullopt;
@@ -55,8 +49,8 @@ std::optional<VideoFacts> probeVideo(const std::string& path, const std::functio
     facts.colorSpace = stream->codecpar->color_space;
     facts.colorRange = stream->codecpar->color_range;
 
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    PacketPtr packet(av_packet_alloc());
+    FramePtr frame(av_frame_alloc());
     const auto drain = [&]() {
         for (;;) {
             const int r = avcodec_receive_frame(codec.get(), frame.get());

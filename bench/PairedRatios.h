@@ -1,0 +1,19 @@
+#pragma once
+
+// What the paired benchmarks report: each pair of runs, the two sides taking
+// turns on the same machine, gives one ratio; the counters are the median of
+// those ratios and their quartiles.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace bench {
+
+// The q-quantile of the values, interpolated between the two nearest ranks.
+double quantile(std::vector<double> values, double q);
+
+// Counters ratio_median, ratio_q1, ratio_q3 and pairs.
+void reportRatios(benchmark::State& state, const std::vector<double>& ratios);
+
+} // namespace bench
