@@ -32,12 +32,16 @@ public:
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
     // Every file below the folder, relative to it, sorted; hidden ones too.
+    // A program may still be writing there: a file renamed or removed while
+    // the folder is listed is left out, not an error.
     std::vector<std::string> files() const
     {
         std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_))
-            if (entry.is_regular_file())
-                found.push_back(std::filesystem::relative(entry.path(), path_).string());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+            std::error_code gone;
+            if (entry.is_regular_file(gone))
+                found.push_back(entry.path().lexically_relative(path_).string());
+        }
         std::sort(found.begin(), found.end());
         return found;
     }
