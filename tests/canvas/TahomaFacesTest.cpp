@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace stukniecia {
 namespace {
@@ -20,7 +22,6 @@ class FaceFolders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fs::remove_all(root);
         fs::create_directories(first);
         fs::create_directories(second);
     }
@@ -29,7 +30,16 @@ protected:
     static void put(const fs::path& folder, const char* name) { std::ofstream(folder / name) << "face"; }
     std::vector<std::string> found() const { return findTahomaFaces({first.string(), second.string()}); }
 
-    const fs::path root = fs::path(::testing::TempDir()) / "tahoma-folders";
+    // Its own, since CTest runs the cases of this suite side by side.
+    static fs::path freshFolder()
+    {
+        std::string pattern = (fs::path(::testing::TempDir()) / "tahoma-folders-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp");
+        return pattern;
+    }
+
+    const fs::path root = freshFolder();
     const fs::path first = root / "first";
     const fs::path second = root / "second";
 };
