@@ -98,7 +98,7 @@ void ErrorHandlerTest::showsWhatAHandlerThrowsAndGoesOn()
     QCOMPARE(log.size(), std::size_t(4));
     QCOMPARE(log[0].parent, &owner);
     QCOMPARE(log[0].title, applicationTitle(QCoreApplication::applicationFilePath()));
-    QCOMPARE(log[0].title, QString("ui_controls_tests"));
+    QCOMPARE(log[0].title, QString("ui_dialogs_tests"));
     QCOMPARE(log[0].text, QString("Range check error."));
     QCOMPARE(log[1].text, QString::fromUtf8("Nie da się rozsadzić 300 biesiadników: tylu nie zmieści się na obrazie."));
     QCOMPARE(log[2].text, QString("Out of memory."));

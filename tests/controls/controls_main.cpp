@@ -1,5 +1,3 @@
-#include "ErrorHandlerTest.h"
-#include "FolderDialogTest.h"
 #include "ImageViewTest.h"
 #include "RepaintAreaTest.h"
 #include "SpinEditTest.h"
@@ -9,14 +7,11 @@
 #include "TrackBarTest.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Qt's file dialog keeps its history in the settings: not in the user's own.
-    QStandardPaths::setTestModeEnabled(true);
     // The slider's paging on a click and the spin box's buttons depend on the style.
     QApplication::setStyle("Fusion");
     QTEST_SET_MAIN_SOURCE_PATH
@@ -28,11 +23,10 @@ int main(int argc, char** argv)
     TrackBarTest trackBar;
     RepaintAreaTest repaintArea;
     ImageViewTest imageView;
-    ErrorHandlerTest errorHandler;
-    FolderDialogTest folderDialog;
 
     int failed = 0;
-    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar, &repaintArea, &imageView, &errorHandler, &folderDialog})
+    for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar,
+                                                         &repaintArea, &imageView})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }
