@@ -32,7 +32,6 @@
 #include "Export.h"
 #include "ExportOptions.h"
 #include "FfmpegHandles.h"
-#include "Random.h"
 #include "RunDrawing.h"
 #include "VideoCodec.h"
 #include "VideoFormat.h"
@@ -149,8 +148,7 @@ bool framesOnDisk(const std::string& countFolder, std::int64_t clinks)
 
 std::vector<std::uint8_t> oneFrameFile(int guests)
 {
-    RandSeed(seed);
-    RunDrawing drawing(guests);
+    RunDrawing drawing(guests, seed);
     while (!drawing.drawTick()) {
     }
     BmpBuffer file;
@@ -216,8 +214,7 @@ class RawFrames {
 public:
     RawFrames(int guests, std::int64_t hold) : hold_(hold)
     {
-        RandSeed(seed);
-        RunDrawing drawing(guests);
+        RunDrawing drawing(guests, seed);
         width_ = drawing.width();
         height_ = drawing.height();
         planes_ = {std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_),

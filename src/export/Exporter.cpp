@@ -54,8 +54,7 @@ int Exporter::run()
         return exitFailure;
     // The captions in the face the window's captions have.
     registerTahomaFaces();
-    RandSeed(chooseSeed());
-    std::optional<RunDrawing> drawing = seat();
+    std::optional<RunDrawing> drawing = seat(chooseSeed());
     if (!drawing || !openOutputs(*drawing))
         return exitFailure;
 
@@ -113,10 +112,10 @@ std::uint64_t Exporter::chooseSeed()
 
 // A count that is refused or a seating that jams is told as the window tells
 // it, and nothing is written.
-std::optional<RunDrawing> Exporter::seat()
+std::optional<RunDrawing> Exporter::seat(std::uint64_t seed)
 {
     try {
-        return std::optional<RunDrawing>(std::in_place, options_.guests);
+        return std::optional<RunDrawing>(std::in_place, options_.guests, seed);
     } catch (const std::bad_alloc&) {
         tell("Out of memory.");
     } catch (const std::exception& e) {

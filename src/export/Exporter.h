@@ -24,7 +24,7 @@ public:
 private:
     bool checkVideoFormat();
     std::uint64_t chooseSeed();
-    std::optional<RunDrawing> seat();
+    std::optional<RunDrawing> seat(std::uint64_t seed);
     bool openOutputs(const RunDrawing& drawing);
     void draw(RunDrawing& drawing, std::vector<std::unique_ptr<OutputThread>>& threads);
     std::optional<std::string> wait(std::vector<std::unique_ptr<OutputThread>>& threads);

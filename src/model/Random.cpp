@@ -6,38 +6,9 @@
 namespace stukniecia {
 namespace {
 
-// splitmix64: one 64-bit word of state, every seed valid, good enough spread
-// for placing circles, and cheap enough for tens of thousands of draws.
-struct Source {
-    std::uint64_t state = 0;
-
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-
-    // Lemire's multiply-and-reject: exactly uniform over 0 .. n-1.
-    std::uint32_t below(std::uint32_t n)
-    {
-        std::uint64_t product = (next() >> 32) * n;
-        auto low = static_cast<std::uint32_t>(product);
-        if (low < n) {
-            const std::uint32_t threshold = static_cast<std::uint32_t>(-n) % n;
-            while (low < threshold) {
-                product = (next() >> 32) * n;
-                low = static_cast<std::uint32_t>(product);
-            }
-        }
-        return static_cast<std::uint32_t>(product >> 32);
-    }
-};
-
-Source& source()
+RandomSource& source()
 {
-    static Source s;
+    static RandomSource s;
     return s;
 }
 
@@ -49,13 +20,37 @@ std::function<std::int32_t(std::int32_t)>& override()
 
 } // namespace
 
+std::uint64_t RandomSource::next()
+{
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Lemire's multiply-and-reject: exactly uniform over 0 .. n-1.
+std::int32_t RandomSource::below(std::int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    const auto range = static_cast<std::uint32_t>(n);
+    std::uint64_t product = (next() >> 32) * range;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < range) {
+        const std::uint32_t threshold = static_cast<std::uint32_t>(-range) % range;
+        while (low < threshold) {
+            product = (next() >> 32) * range;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<std::int32_t>(product >> 32);
+}
+
 std::int32_t Random(std::int32_t n)
 {
     if (override())
         return override()(n);
-    if (n <= 0)
-        return 0;
-    return static_cast<std::int32_t>(source().below(static_cast<std::uint32_t>(n)));
+    return source().below(n);
 }
 
 void Randomize()
@@ -70,7 +65,12 @@ std::uint64_t clockSeed()
 
 void RandSeed(std::uint64_t seed)
 {
-    source().state = seed;
+    source() = RandomSource(seed);
+}
+
+std::uint64_t randomSeedNow()
+{
+    return source().seed();
 }
 
 RandomOverride::RandomOverride(std::function<std::int32_t(std::int32_t)> draw)

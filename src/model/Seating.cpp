@@ -15,11 +15,13 @@ namespace {
 // moves, so one look per guest settles it.
 constexpr std::int64_t refusalsBeforeJamCheck = 1024;
 
-void drawCandidate(RMan& guest, const SeatingArea& area)
+// Three draws in this order: x, y, colour.
+template <class Draw>
+void drawCandidate(RMan& guest, const SeatingArea& area, Draw& draw)
 {
-    guest.x = Random(static_cast<std::int32_t>(area.columns())) + area.left;
-    guest.y = Random(static_cast<std::int32_t>(area.rows())) + area.top;
-    guest.color = Random(SeatingArea::colours);
+    guest.x = draw(static_cast<std::int32_t>(area.columns())) + area.left;
+    guest.y = draw(static_cast<std::int32_t>(area.rows())) + area.top;
+    guest.color = draw(SeatingArea::colours);
 }
 
 bool jammed(const std::vector<RMan>& mans, std::size_t i, const SeatingArea& area, std::int32_t rozstaw)
@@ -27,9 +29,8 @@ bool jammed(const std::vector<RMan>& mans, std::size_t i, const SeatingArea& are
     return !hasFreeColour(mans, i, rozstaw) || !hasFreePlace(mans, i, area, rozstaw);
 }
 
-} // namespace
-
-std::int64_t seatGuests(Scene& scene)
+template <class Draw>
+std::int64_t seatWith(Scene& scene, Draw draw)
 {
     const SeatingArea area = SeatingArea::of({scene.width, scene.height, scene.promien, scene.rozstaw});
     auto& mans = scene.mans;
@@ -39,7 +40,7 @@ std::int64_t seatGuests(Scene& scene)
     std::int64_t candidates = 0;
     std::int64_t refusals = 0;
     for (std::size_t i = 0; i < mans.size();) {
-        drawCandidate(mans[i], area);
+        drawCandidate(mans[i], area, draw);
         ++candidates;
         if (!others.conflict(mans[i])) {
             if (i + 1 < mans.size())
@@ -51,6 +52,18 @@ std::int64_t seatGuests(Scene& scene)
         }
     }
     return candidates;
+}
+
+} // namespace
+
+std::int64_t seatGuests(Scene& scene)
+{
+    return seatWith(scene, [](std::int32_t n) { return Random(n); });
+}
+
+std::int64_t seatGuests(Scene& scene, RandomSource& source)
+{
+    return seatWith(scene, [&source](std::int32_t n) { return source.below(n); });
 }
 
 } // namespace stukniecia

@@ -15,13 +15,14 @@ std::int64_t clinksOf(std::int32_t guests)
 } // namespace
 
 // The steps of the window's start, in its order.
-RunDrawing::RunDrawing(std::int32_t guests) : guests_(guests), clinks_(clinksOf(guests))
+RunDrawing::RunDrawing(std::int32_t guests, std::uint64_t seed)
+    : guests_(guests), clinks_(clinksOf(guests)), random_(seed)
 {
     scene_.resizeTable(guests);
     scene_.sizeScene(guests);
     bitmap_.setSize(scene_.width, scene_.height);
     bitmap_.prepare();
-    seatGuests(scene_);
+    seatGuests(scene_, random_);
     bitmap_.drawGuests(scene_);
     scene_.resetSequencer();
     picture_ = bitmap_.snapshot();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Random.h"
 #include "Scene.h"
 #include "SceneBitmap.h"
 #include "Snapshot.h"
@@ -9,14 +10,14 @@
 namespace stukniecia {
 
 // One run drawn as the window draws its first run after start-up, on a fresh
-// picture, with the random source as the caller left it: the same seed gives
-// the same pictures.
+// picture, seated from a random source of its own: the same seed gives the
+// same pictures, and the process's source is left alone.
 class RunDrawing {
 public:
     // Sizes the scene, clears the picture, seats the guests and draws them, as
     // a start does. Throws what the start would show: RangeError,
     // SeatingRefused, SeatingJam, OutOfMemoryError.
-    explicit RunDrawing(std::int32_t guests);
+    RunDrawing(std::int32_t guests, std::uint64_t seed);
 
     // Clinks of the whole run, N·(N−1)/2; 0 for fewer than two guests.
     std::int64_t clinks() const { return clinks_; }
@@ -35,6 +36,7 @@ public:
 private:
     std::int32_t guests_;
     std::int64_t clinks_;
+    RandomSource random_;
     Scene scene_;
     SceneBitmap bitmap_;
     Snapshot picture_;

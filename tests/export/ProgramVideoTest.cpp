@@ -1,6 +1,5 @@
 #include "ProgramRun.h"
 #include "RunDrawing.h"
-#include "Random.h"
 #include "TahomaFaces.h"
 #include "TemporaryFolder.h"
 #include "VideoProbe.h"
@@ -33,8 +32,7 @@ struct RunPictures {
 RunPictures drawRun()
 {
     registerTahomaFaces(); // as the program does
-    RandSeed(seed);
-    RunDrawing drawing(guests);
+    RunDrawing drawing(guests, seed);
     RunPictures run;
     while (!drawing.drawTick())
         run.frames.push_back(drawing.picture());

@@ -72,5 +72,31 @@ TEST(Random, OverrideScriptsDrawsAndRestoresTheSource)
     EXPECT_EQ(Random(100), expected);
 }
 
+// What makes any run of the window made again: the seed read at some point
+// of the stream starts a stream that draws on from there, and a source of
+// one's own draws what the process's source draws from the same seed,
+// leaving that one alone.
+TEST(Random, SeedNowContinuesTheStreamAndOwnSourcesMatchTheProcesss)
+{
+    RandSeed(9);
+    for (int i = 0; i < 37; ++i)
+        Random(1000);
+    const std::uint64_t now = randomSeedNow();
+    std::vector<std::int32_t> process;
+    for (int i = 0; i < 50; ++i)
+        process.push_back(Random(1000));
+
+    RandSeed(123);
+    RandomSource own(now);
+    std::vector<std::int32_t> drawn;
+    for (int i = 0; i < 50; ++i)
+        drawn.push_back(own.below(1000));
+    EXPECT_EQ(drawn, process);
+    EXPECT_EQ(randomSeedNow(), 123u);
+
+    RandSeed(now);
+    EXPECT_EQ(Random(1000), process.front());
+}
+
 } // namespace
 } // namespace stukniecia

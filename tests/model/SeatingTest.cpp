@@ -149,12 +149,16 @@ TEST_P(SeatingRuns, SeatsEveryoneApartExactlyAsThePlainDrawingDoes)
     const SeatingCase c = GetParam();
     Scene seated = sceneFor(c.guests);
     Scene plain = seated;
+    Scene ownSource = seated;
     RandSeed(c.seed);
     seatGuests(seated);
     RandSeed(c.seed);
     seatPlainly(plain);
     EXPECT_EQ(seated.mans, plain.mans);
     expectSpacedApartInside(seated);
+    RandomSource source(c.seed);
+    seatGuests(ownSource, source);
+    EXPECT_EQ(ownSource.mans, plain.mans);
 
     // A second start with the same count compares with the old places too.
     RandSeed(c.seed + 1000);
