@@ -2,15 +2,14 @@
 
 #include "FontConfigLookup.h"
 #include "FontLibrary.h"
+#include "TemporaryFolder.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 namespace stukniecia {
 namespace {
@@ -25,21 +24,13 @@ protected:
         fs::create_directories(first);
         fs::create_directories(second);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void put(const fs::path& folder, const char* name) { std::ofstream(folder / name) << "face"; }
     std::vector<std::string> found() const { return findTahomaFaces({first.string(), second.string()}); }
 
     // Its own, since CTest runs the cases of this suite side by side.
-    static fs::path freshFolder()
-    {
-        std::string pattern = (fs::path(::testing::TempDir()) / "tahoma-folders-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp");
-        return pattern;
-    }
-
-    const fs::path root = freshFolder();
+    const testing::TemporaryFolder folder;
+    const fs::path& root = folder.path();
     const fs::path first = root / "first";
     const fs::path second = root / "second";
 };

@@ -1,14 +1,12 @@
 #include "BmpFile.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace stukniecia {
@@ -131,23 +129,15 @@ TEST(BmpWriter, RefusesPicturesWhoseSizeDoesNotFitTheHeader)
 
 class BmpReader : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/bmpfile_tests.XXXXXX";
-        ASSERT_NE(nullptr, ::mkdtemp(folder));
-        folder_ = folder;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string store(const Bytes& bytes) const
     {
-        const std::string path = folder_ + "/frame.bmp";
+        const std::string path = folder_ / "frame.bmp";
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
-    std::string folder_;
+    const testing::TemporaryFolder folder_;
 };
 
 TEST_F(BmpReader, ReadsBackWhatTheWriterWrote)
@@ -200,8 +190,8 @@ TEST_F(BmpReader, RefusesFilesOutsideTheWritersLayout)
     EXPECT_FALSE(readBmp(store(longer)).has_value()) << "longer than it says";
     EXPECT_FALSE(readBmp(store(Bytes(good.begin(), good.begin() + 20))).has_value()) << "header cut short";
     EXPECT_FALSE(readBmp(store({})).has_value()) << "empty";
-    EXPECT_FALSE(readBmp(folder_ + "/missing.bmp").has_value()) << "missing";
-    EXPECT_FALSE(readBmp(folder_).has_value()) << "a folder";
+    EXPECT_FALSE(readBmp(folder_ / "missing.bmp").has_value()) << "missing";
+    EXPECT_FALSE(readBmp(folder_.path().string()).has_value()) << "a folder";
     EXPECT_FALSE(decodeBmp({}).has_value()) << "nothing in memory";
 }
 

@@ -1,5 +1,6 @@
 #include "ForceDirectories.h"
-#include "FrameTestFolder.h"
+
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,12 @@ namespace stukniecia {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::TemporaryFolder;
+using testing::entriesOf;
 
 TEST(FrameFolder, CreatesEveryMissingLevel)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     ASSERT_EQ(0, forceDirectories(folder / "a/b/c/"));
     EXPECT_TRUE(fs::is_directory(folder / "a"));
     EXPECT_TRUE(fs::is_directory(folder / "a/b"));
@@ -26,7 +29,7 @@ TEST(FrameFolder, CreatesEveryMissingLevel)
 
 TEST(FrameFolder, LeavesAnExistingFolderAlone)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     fs::create_directories(folder / "a/b");
     std::ofstream(folder / "a/b/1.bmp") << "old";
     EXPECT_EQ(0, forceDirectories(folder / "a/b/"));
@@ -36,7 +39,7 @@ TEST(FrameFolder, LeavesAnExistingFolderAlone)
 
 TEST(FrameFolder, ResolvesRelativePathsAgainstTheCurrentDirectory)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     folder.enter();
     EXPECT_EQ(0, forceDirectories(""));
     EXPECT_EQ(0, forceDirectories("r/s/"));
@@ -47,7 +50,7 @@ TEST(FrameFolder, ResolvesRelativePathsAgainstTheCurrentDirectory)
 
 TEST(FrameFolder, FailsWhereARegularFileStandsInTheWay)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     std::ofstream(folder / "plik") << "not a folder";
     for (const std::string& path : {folder / "plik", folder / "plik/", folder / "plik/a/b/"}) {
         EXPECT_EQ(ENOTDIR, forceDirectories(path)) << path;

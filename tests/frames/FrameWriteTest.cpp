@@ -1,8 +1,9 @@
 #include "FileSizeSignal.h"
 #include "FrameFiles.h"
 #include "FrameWriter.h"
-#include "FrameTestFolder.h"
 #include "FrameTestPicture.h"
+
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,14 @@ namespace stukniecia {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::TemporaryFolder;
+using testing::entriesOf;
 
 TEST(FrameWrite, WritesTheSnapshotAsFrameFileOfItsClink)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     const Snapshot picture = framePicture(1280, 1024, clWhite);
-    ASSERT_TRUE(written(writeFrame(picture, folder.path() + "/", 3, 1)));
+    ASSERT_TRUE(written(writeFrame(picture, folder.path().string() + "/", 3, 1)));
 
     const std::string path = folder / "3/1.bmp";
     EXPECT_EQ(5'242'934u, fs::file_size(path));
@@ -42,7 +45,7 @@ TEST(FrameWrite, WritesTheSnapshotAsFrameFileOfItsClink)
 // were not saved.
 TEST(FrameWrite, FramesOfARunEachHoldTheirOwnPicture)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     Bitmap bitmap;
     bitmap.setSize(40, 30, toPixel(clWhite));
     FrameWriter frames;
@@ -53,7 +56,7 @@ TEST(FrameWrite, FramesOfARunEachHoldTheirOwnPicture)
         const Snapshot shown = bitmap.snapshot();
         if (tick == 3)
             continue; // saving switched off for a tick
-        ASSERT_TRUE(written(frames.write(shown, folder.path() + "/", 5, tick)));
+        ASSERT_TRUE(written(frames.write(shown, folder.path().string() + "/", 5, tick)));
         saved.push_back(shown);
     }
     int at = 0;
@@ -63,9 +66,9 @@ TEST(FrameWrite, FramesOfARunEachHoldTheirOwnPicture)
 
 TEST(FrameWrite, FileIsReadableByOthersLikeAnyNewFile)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     const mode_t oldMask = ::umask(022);
-    const auto failure = writeFrame(framePicture(8, 8, clWhite), folder.path() + "/", 2, 1);
+    const auto failure = writeFrame(framePicture(8, 8, clWhite), folder.path().string() + "/", 2, 1);
     ::umask(oldMask);
     ASSERT_TRUE(written(failure));
     struct stat st {};
@@ -75,7 +78,7 @@ TEST(FrameWrite, FileIsReadableByOthersLikeAnyNewFile)
 
 TEST(FrameWrite, FolderTextWithoutTrailingSeparatorJoinsTheCount)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     const Snapshot picture = framePicture(16, 12, clWhite);
     ASSERT_TRUE(written(writeFrame(picture, folder / "out", 4, 3)));
     EXPECT_TRUE(fileHolds(folder / "out4/3.bmp", picture));
@@ -83,7 +86,7 @@ TEST(FrameWrite, FolderTextWithoutTrailingSeparatorJoinsTheCount)
 
 TEST(FrameWrite, RelativeFolderTextsStartAtTheCurrentDirectory)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     folder.enter();
     const Snapshot picture = framePicture(16, 12, clWhite);
     ASSERT_TRUE(written(writeFrame(picture, "", 3, 2)));
@@ -94,8 +97,8 @@ TEST(FrameWrite, RelativeFolderTextsStartAtTheCurrentDirectory)
 
 TEST(FrameWrite, ReplacesAnOlderFrameOfTheSameName)
 {
-    FrameTestFolder folder;
-    const std::string text = folder.path() + "/";
+    TemporaryFolder folder;
+    const std::string text = folder.path().string() + "/";
     ASSERT_TRUE(written(writeFrame(framePicture(40, 30, clWhite), text, 3, 3)));
     const Snapshot last = framePicture(20, 10, 0x0000FF);
     ASSERT_TRUE(written(writeFrame(last, text, 3, 3)));
@@ -113,13 +116,13 @@ void expectDroppedCleanly(const std::string& folderText, std::int32_t guests, st
     for (const std::string& name : entriesOf(countFolder(folderText, guests)))
         EXPECT_NE(0u, name.rfind(tempPrefix, 0)) << "left behind: " << name;
 
-    FrameTestFolder good;
-    EXPECT_TRUE(written(writeFrame(framePicture(8, 8, clWhite), good.path() + "/", guests, licznik)));
+    TemporaryFolder good;
+    EXPECT_TRUE(written(writeFrame(framePicture(8, 8, clWhite), good.path().string() + "/", guests, licznik)));
 }
 
 TEST(FrameWriteFailure, NamesThePathAndTheSystemsReasonWhereverTheFrameCannotBeWritten)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     std::ofstream(folder / "plik") << "a regular file";
     std::ofstream(folder / "4") << "a regular file named like the count folder";
     fs::create_directories(folder / "zajete/4/3.bmp");
@@ -133,7 +136,7 @@ TEST(FrameWriteFailure, NamesThePathAndTheSystemsReasonWhereverTheFrameCannotBeW
     };
     const Case cases[] = {
         {"count folder under a regular file", folder / "plik/", 4, ENOTDIR, folder / "plik/4/"},
-        {"count folder name taken by a regular file", folder.path() + "/", 4, ENOTDIR, folder / "4/"},
+        {"count folder name taken by a regular file", folder.path().string() + "/", 4, ENOTDIR, folder / "4/"},
         {"frame path names an existing folder", folder / "zajete/", 4, EISDIR, folder / "zajete/4/3.bmp"},
         // /proc refuses new names even to root.
         {"count folder that cannot be created", "/proc/", -1, ENOENT, "/proc/-1/"},
@@ -153,11 +156,11 @@ TEST(FrameWriteFailure, NamesThePathAndTheSystemsReasonWhereverTheFrameCannotBeW
 
 TEST(FrameWriteFailure, PictureTooLargeForTheFormatIsRefusedBeforeAnyFileIsMade)
 {
-    FrameTestFolder folder;
+    TemporaryFolder folder;
     // 4 * 40000 * 30000 bytes overflow the 32-bit size fields; the pixels are
     // never looked at, so none are needed.
     const Snapshot huge(std::make_shared<std::vector<Pixel>>(), 40000, 30000);
-    EXPECT_TRUE(failedWith(EFBIG, folder / "4/7.bmp", writeFrame(huge, folder.path() + "/", 4, 7)));
+    EXPECT_TRUE(failedWith(EFBIG, folder / "4/7.bmp", writeFrame(huge, folder.path().string() + "/", 4, 7)));
     EXPECT_EQ(std::set<std::string>{}, entriesOf(folder / "4"));
 }
 
@@ -165,8 +168,8 @@ TEST(FrameWriteFailure, ReadOnlyCountFolderKeepsItsOlderFrame)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permission bits do not stop root; /proc covers the unwritable folder for root";
-    FrameTestFolder folder;
-    const std::string text = folder.path() + "/";
+    TemporaryFolder folder;
+    const std::string text = folder.path().string() + "/";
     const Snapshot older = framePicture(32, 16, clWhite);
     ASSERT_TRUE(written(writeFrame(older, text, 4, 3)));
     fs::permissions(folder / "4", fs::perms::owner_read | fs::perms::owner_exec);
@@ -207,8 +210,8 @@ bool inChildWithFileSizeLimit(rlim_t limit, const std::function<bool()>& body)
 
 TEST(FrameWriteFailure, FileSizeLimitFailsTheFrameWithEfbigLeavingNoPartialFile)
 {
-    FrameTestFolder folder;
-    const std::string text = folder.path() + "/";
+    TemporaryFolder folder;
+    const std::string text = folder.path().string() + "/";
     const Snapshot older = framePicture(64, 48, clWhite);
     ASSERT_TRUE(written(writeFrame(older, text, 4, 3)));
 

@@ -2,13 +2,13 @@
 
 #include "DialogFolderPicker.h"
 #include "FolderDialog.h"
+#include "TemporaryFolder.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QTest>
 #include <QTimer>
@@ -113,8 +113,9 @@ void FolderDialogTest::returnChoosesWhatWasTyped()
     QFETCH(QString, typed);
     QFETCH(bool, selectFirst);
     QFETCH(QString, chosen);
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("out") && QDir(dir.path()).mkpath("other"));
+    const stukniecia::testing::TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    QVERIFY(dir.mkpath("out") && dir.mkpath("other"));
     if (typed.contains(u'%'))
         typed = typed.arg(dir.path());
     if (chosen.contains(u'%'))

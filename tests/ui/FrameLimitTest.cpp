@@ -2,6 +2,7 @@
 
 #include "FormChild.h"
 #include "TForm1.h"
+#include "TemporaryFolder.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -61,8 +61,8 @@ private:
 
 void FrameLimitTest::windowSurvivesTheLimitAndTellsOncePerRun()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const stukniecia::testing::TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
     TForm1 form; // with the real error box
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -10,6 +10,7 @@
 #include "Seating.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
+#include "TemporaryFolder.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -29,7 +30,6 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -681,8 +681,8 @@ void WindowTest::chosenFolderGetsOneTrailingSlash()
 
 void WindowTest::savingWritesEveryFrame()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const stukniecia::testing::TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
     child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/frames/");
     child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
@@ -706,8 +706,8 @@ void WindowTest::savingWritesEveryFrame()
 
 void WindowTest::savingOffWritesNothing()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const stukniecia::testing::TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
     child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(2);
     start();
@@ -720,7 +720,7 @@ void WindowTest::savingOffWritesNothing()
 namespace {
 
 // A count folder that cannot be made: its parent is a regular file.
-QString blockedFolderText(const QTemporaryDir& dir)
+QString blockedFolderText(const QDir& dir)
 {
     QFile file(dir.filePath("plik"));
     if (!file.open(QIODevice::WriteOnly))
@@ -732,8 +732,8 @@ QString blockedFolderText(const QTemporaryDir& dir)
 
 void WindowTest::lostFrameIsToldOncePerRun()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const stukniecia::testing::TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
     child<QLineEdit>(*form_, "Edit1")->setText(blockedFolderText(dir));
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000); // no real ticks
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
@@ -785,8 +785,8 @@ void WindowTest::lostFrameIsToldOncePerRun()
 // and the frames lost meanwhile open no second box, nested or queued.
 void WindowTest::ticksGoOnBehindTheLostFrameBox()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const stukniecia::testing::TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
     auto display = std::make_unique<NestedLoopDisplay>(*form_, *child<Timer>(*form_, "Timer1"), errors_);
     NestedLoopDisplay& box = *display;
     form_->setErrorDisplay(std::move(display));
