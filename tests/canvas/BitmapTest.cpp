@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "PixelArt.h"
+#include "RandomSpans.h"
 
 #include <gtest/gtest.h>
 
@@ -142,19 +143,13 @@ TEST_P(BitmapHandOvers, MatchTheSameDrawingWithoutHandOvers)
     bitmap.setSize(width, height, red);
     reference.setSize(width, height, red);
 
-    std::uint32_t seed = 12345;
-    const auto next = [&seed](std::uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % n);
-    };
+    testing::RandomSpans spans(width, height, 12345);
     Snapshot shown;
     std::vector<std::pair<Snapshot, std::vector<Pixel>>> kept;
     const std::vector<bool>& keep = GetParam();
     for (std::size_t frame = 0; frame < keep.size(); ++frame) {
         for (int span = 0; span < 3; ++span) {
-            const int y = next(height);
-            const int x0 = next(width);
-            const int x1 = x0 + 1 + next(width - x0);
+            const auto [y, x0, x1] = spans.next();
             const Pixel pixel = 0xFF000000u | static_cast<Pixel>(frame * 40503u + span);
             fillRow(bitmap, y, x0, x1, pixel);
             fillRow(reference, y, x0, x1, pixel);
@@ -192,19 +187,13 @@ TEST_P(QueuedHandOvers, StayIntactTellTheirChangesAndReuseStorage)
     bitmap.setSize(width, height, red);
     reference.setSize(width, height, red);
 
-    std::uint32_t seed = 777;
-    const auto next = [&seed](std::uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % n);
-    };
+    testing::RandomSpans spans(width, height, 777);
     std::deque<std::pair<Snapshot, std::vector<Pixel>>> queue;
     std::set<const Pixel*> storage;
     std::vector<Pixel> previous;
     for (int frame = 0; frame < frames; ++frame) {
         for (int span = 0; span < 2; ++span) {
-            const int y = next(height);
-            const int x0 = next(width);
-            const int x1 = x0 + 1 + next(width - x0);
+            const auto [y, x0, x1] = spans.next();
             const Pixel pixel = 0xFF000000u | static_cast<Pixel>(frame * 7919u + span + 1);
             fillRow(bitmap, y, x0, x1, pixel);
             fillRow(reference, y, x0, x1, pixel);

@@ -1,6 +1,8 @@
 #include "Bitmap.h"
 #include "Yuv420Converter.h"
 
+#include "RandomSpans.h"
+
 extern "C" {
 #include <libswscale/swscale.h>
 }
@@ -178,16 +180,10 @@ TEST_P(Yuv420Spans, MatchWholeConversions)
     bitmap.setSize(width, height, 0xFFFFFFFF);
     Planes following(width, height);
     Yuv420Converter converter;
-    std::uint32_t seed = 99;
-    const auto next = [&seed](std::uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % n);
-    };
+    testing::RandomSpans spans(width, height, 99);
     for (int frame = 0; frame < 40; ++frame) {
         for (int span = 0; span < 3; ++span) {
-            const int y = next(height);
-            const int x0 = next(width);
-            const int x1 = x0 + 1 + next(width - x0);
+            const auto [y, x0, x1] = spans.next();
             std::fill_n(bitmap.writableSpan(y, x0, x1), x1 - x0, 0xFF000000u | (static_cast<Pixel>(frame) * 2654435761u));
         }
         const Snapshot picture = bitmap.snapshot();
