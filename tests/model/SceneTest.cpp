@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace stukniecia {
 namespace {
@@ -54,64 +56,51 @@ protected:
     Scene scene;
 };
 
-TEST_F(TableResize, ShrinkingKeepsTheFirstEntries)
+// Shorter, longer, the same, empty, and up to the largest count that may fit.
+TEST_F(TableResize, KeepsTheFirstEntriesAndZeroesTheNewOnes)
 {
-    scene.mans = numbered(5);
-    scene.resizeTable(3);
-    EXPECT_EQ(scene.mans, numbered(3));
+    const struct {
+        int from;
+        std::int32_t to;
+    } cases[] = {{5, 3}, {3, 5}, {5, 5}, {4, 0}, {0, 0}, {0, 1}, {2, 195}, {3, 266}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        scene.mans = numbered(c.from);
+        scene.resizeTable(c.to);
+        auto expected = numbered(std::min(c.from, c.to));
+        expected.resize(static_cast<std::size_t>(c.to));
+        EXPECT_EQ(scene.mans, expected);
+        EXPECT_EQ(scene.high(), c.to - 1);
+    }
 }
 
-TEST_F(TableResize, GrowingKeepsOldEntriesAndZeroesTheNewOnes)
+// Each refusal tells the user why, and the table stays as it was.
+TEST_F(TableResize, RefusedCountsChangeNothing)
 {
-    scene.mans = numbered(3);
-    scene.resizeTable(5);
-    auto expected = numbered(3);
-    expected.resize(5);
-    EXPECT_EQ(scene.mans, expected);
-    EXPECT_EQ(scene.mans[4], (RMan{0, 0, 0}));
-}
-
-TEST_F(TableResize, SameLengthKeepsEverything)
-{
-    scene.mans = numbered(5);
-    scene.resizeTable(5);
-    EXPECT_EQ(scene.mans, numbered(5));
-}
-
-TEST_F(TableResize, NegativeCountIsARangeErrorAndChangesNothing)
-{
-    scene.mans = numbered(4);
-    for (const std::int32_t n : {-1, std::numeric_limits<std::int32_t>::min()}) {
+    const std::string refused = " biesiadników: tylu nie zmieści się na obrazie.";
+    const struct {
+        std::int32_t n;
+        std::string message;
+    } cases[] = {
+        {-1, "Range check error"},
+        {std::numeric_limits<std::int32_t>::min(), "Range check error"},
+        {267, "Nie da się rozsadzić 267" + refused},
+        {300, "Nie da się rozsadzić 300" + refused},
+        {100000, "Nie da się rozsadzić 100000" + refused},
+        {std::numeric_limits<std::int32_t>::max(), "Nie da się rozsadzić 2147483647" + refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        scene.mans = numbered(4);
         try {
-            scene.resizeTable(n);
-            FAIL() << "no error for " << n;
+            scene.resizeTable(c.n);
+            ADD_FAILURE() << "accepted";
         } catch (const RangeError& e) {
-            EXPECT_STREQ(e.what(), "Range check error");
-        }
-        EXPECT_EQ(scene.mans, numbered(4));
-    }
-}
-
-TEST_F(TableResize, CountThatCanNeverBeSeatedIsRefusedAndChangesNothing)
-{
-    scene.mans = numbered(4);
-    for (const std::int32_t n : {267, 300, 100000, std::numeric_limits<std::int32_t>::max()}) {
-        try {
-            scene.resizeTable(n);
-            FAIL() << "no refusal for " << n;
+            EXPECT_EQ(e.what(), c.message);
         } catch (const SeatingRefused& e) {
-            EXPECT_EQ(e.what(), "Nie da się rozsadzić " + std::to_string(n) +
-                                    " biesiadników: tylu nie zmieści się na obrazie.");
+            EXPECT_EQ(e.what(), c.message);
         }
         EXPECT_EQ(scene.mans, numbered(4));
-    }
-}
-
-TEST_F(TableResize, BoundaryCountsThatMayFitAreAccepted)
-{
-    for (const std::int32_t n : {0, 1, 2, 195, 266}) {
-        scene.resizeTable(n);
-        EXPECT_EQ(scene.high(), n - 1);
     }
 }
 
