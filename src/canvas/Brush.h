@@ -4,13 +4,10 @@
 
 namespace stukniecia {
 
-enum class BrushStyle { Solid };
-
-// What fills areas: rectangles, the inside of ellipses, the background of text.
+// What fills areas, solid: rectangles, the inside of ellipses, the background
+// of text.
 class Brush {
 public:
-    BrushStyle style() const { return style_; }
-
     TColor color() const { return color_; }
     void setColor(TColor color)
     {
@@ -20,7 +17,6 @@ public:
     Pixel pixel() const { return pixel_; }
 
 private:
-    BrushStyle style_ = BrushStyle::Solid;
     TColor color_ = clWhite;
     Pixel pixel_ = toPixel(clWhite);
 };

@@ -8,10 +8,9 @@
 
 namespace stukniecia {
 
-enum class FontWeight { Normal };
-
-// What text is written with. The size is in points; the canvas has 96 dots
-// per inch, so 15 points are 20 pixels from the top of the em to its bottom.
+// What text is written with, in the face's regular weight. The size is in
+// points; the canvas has 96 dots per inch, so 15 points are 20 pixels from
+// the top of the em to its bottom.
 class Font {
 public:
     static constexpr int dotsPerInch = 96;
@@ -38,14 +37,11 @@ public:
     }
     Pixel pixel() const { return pixel_; }
 
-    FontWeight weight() const { return weight_; }
-
 private:
     std::string name_ = "Tahoma";
     int size_ = 8;
     TColor color_ = clBlack;
     Pixel pixel_ = toPixel(clBlack);
-    FontWeight weight_ = FontWeight::Normal;
 };
 
 } // namespace stukniecia

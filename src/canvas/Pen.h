@@ -4,17 +4,10 @@
 
 namespace stukniecia {
 
-enum class PenStyle { Solid };
-
-// Pixels the pen covers take its colour, whatever was there.
-enum class PenMode { Copy };
-
-// What draws lines and the outlines of ellipses.
+// What draws lines and the outlines of ellipses: solid, and the pixels it
+// covers take its colour, whatever was there.
 class Pen {
 public:
-    PenStyle style() const { return style_; }
-    PenMode mode() const { return mode_; }
-
     TColor color() const { return color_; }
     void setColor(TColor color)
     {
@@ -29,8 +22,6 @@ public:
     void setWidth(int width) { width_ = width; }
 
 private:
-    PenStyle style_ = PenStyle::Solid;
-    PenMode mode_ = PenMode::Copy;
     TColor color_ = clBlack;
     Pixel pixel_ = toPixel(clBlack);
     int width_ = 1;

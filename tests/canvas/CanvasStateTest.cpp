@@ -26,16 +26,12 @@ protected:
 
 TEST_F(CanvasState, DefaultsOfANewCanvas)
 {
-    EXPECT_EQ(canvas.brush().style(), BrushStyle::Solid);
     EXPECT_EQ(canvas.brush().color(), clWhite);
-    EXPECT_EQ(canvas.pen().style(), PenStyle::Solid);
-    EXPECT_EQ(canvas.pen().mode(), PenMode::Copy);
     EXPECT_EQ(canvas.pen().color(), clBlack);
     EXPECT_EQ(canvas.pen().width(), 1);
     EXPECT_EQ(canvas.font().name(), "Tahoma");
     EXPECT_EQ(canvas.font().size(), 8);
     EXPECT_EQ(canvas.font().color(), clBlack);
-    EXPECT_EQ(canvas.font().weight(), FontWeight::Normal);
     EXPECT_EQ(canvas.penPos(), (Point{0, 0}));
 }
 
