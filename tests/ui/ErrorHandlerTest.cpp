@@ -102,7 +102,7 @@ void ErrorHandlerTest::showsWhatAHandlerThrowsAndGoesOn()
     QCOMPARE(log[0].text, QString("Range check error."));
     QCOMPARE(log[1].text, QString::fromUtf8("Nie da się rozsadzić 300 biesiadników: tylu nie zmieści się na obrazie."));
     QCOMPARE(log[2].text, QString("Out of memory."));
-    QVERIFY(!log[3].text.isEmpty());
+    QCOMPARE(log[3].text, QString::fromUtf8("Nieznany błąd."));
 }
 
 void ErrorHandlerTest::showsNothingWhenAllIsWell()
