@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace stukniecia {
 
@@ -35,12 +31,6 @@ void put32(Header& h, std::size_t at, std::uint32_t v)
 {
     for (std::size_t i = 0; i < 4; ++i)
         h[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-std::uint32_t get32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
-        | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
 Header bmpHeader(int width, int height)
@@ -100,67 +90,6 @@ void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out)
     }
 }
 
-namespace {
-
-struct Size {
-    std::size_t width = 0;
-    std::size_t height = 0;
-};
-
-// The picture's size, when every header field holds exactly what writeBmp
-// puts there and the file is exactly as long as they say. Only the header is
-// read, so nothing is looped over or allocated for sizes the file does not have.
-std::optional<Size> checkedSize(const std::uint8_t* h, std::uint64_t fileLength)
-{
-    if (fileLength < bmpHeaderBytes)
-        return std::nullopt;
-    const std::uint32_t width = get32(&h[18]);
-    const std::uint32_t height = get32(&h[22]);
-    constexpr std::uint32_t intMax = std::numeric_limits<std::int32_t>::max();
-    if (width > intMax || height > intMax || !fitsBmp(static_cast<int>(width), static_cast<int>(height)))
-        return std::nullopt;
-    const Header expected = bmpHeader(static_cast<int>(width), static_cast<int>(height));
-    if (fileLength != bmpFileSize(static_cast<int>(width), static_cast<int>(height))
-        || !std::equal(expected.begin(), expected.end(), h))
-        return std::nullopt;
-    return Size{width, height};
-}
-
-// Blue, green, red and a fourth byte that must be 0, as 0xFFRRGGBB.
-std::optional<Pixel> decodePixel(const std::uint8_t* p)
-{
-    if (p[3] != 0)
-        return std::nullopt;
-    return 0xFF000000u | static_cast<Pixel>(p[2]) << 16 | static_cast<Pixel>(p[1]) << 8 | p[0];
-}
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// stdio rather than streams: a stream throws when the path is a folder. The
-// length comes from the file system and the header is checked against it
-// before the rest is read.
-std::optional<std::vector<std::uint8_t>> readFrameFile(const std::string& path)
-{
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rbe"));
-    struct stat st {};
-    if (!file || ::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    const auto length = static_cast<std::uint64_t>(st.st_size);
-    std::uint8_t header[bmpHeaderBytes];
-    if (std::fread(header, 1, sizeof header, file.get()) != sizeof header || !checkedSize(header, length))
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes(header, header + sizeof header);
-    bytes.resize(length);
-    const std::size_t rest = length - bmpHeaderBytes;
-    if (std::fread(bytes.data() + bmpHeaderBytes, 1, rest, file.get()) != rest || std::fgetc(file.get()) != EOF)
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
-
 std::uint64_t bmpFileSize(int width, int height)
 {
     return bmpHeaderBytes
@@ -203,32 +132,6 @@ bool writeBmp(const Snapshot& picture, const ByteSink& sink)
         }
     }
     return used == 0 || sink(chunk.data(), used * bytesPerPixel);
-}
-
-std::optional<Snapshot> decodeBmp(std::span<const std::uint8_t> file)
-{
-    const auto size = checkedSize(file.data(), file.size());
-    if (!size)
-        return std::nullopt;
-
-    const auto [width, height] = *size;
-    auto pixels = std::make_shared<std::vector<Pixel>>(width * height);
-    for (std::size_t y = 0; y < height && width > 0; ++y) {
-        const std::uint8_t* stored = file.data() + bmpHeaderBytes + (height - 1 - y) * width * bytesPerPixel;
-        for (std::size_t x = 0; x < width; ++x) {
-            const auto pixel = decodePixel(stored + x * bytesPerPixel);
-            if (!pixel)
-                return std::nullopt;
-            (*pixels)[y * width + x] = *pixel;
-        }
-    }
-    return Snapshot(std::move(pixels), static_cast<int>(width), static_cast<int>(height));
-}
-
-std::optional<Snapshot> readBmp(const std::string& path)
-{
-    const auto file = readFrameFile(path);
-    return file ? decodeBmp(*file) : std::nullopt;
 }
 
 } // namespace stukniecia

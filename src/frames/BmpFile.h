@@ -5,9 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <span>
-#include <string>
 
 namespace stukniecia {
 
@@ -32,15 +29,5 @@ using ByteSink = std::function<bool(const std::uint8_t* data, std::size_t size)>
 // sink refuses a piece or the picture is too large for the format's 32-bit
 // size fields (nothing is written then).
 bool writeBmp(const Snapshot& picture, const ByteSink& sink);
-
-// Reads back a file in exactly the layout writeBmp produces, pixels as
-// 0xFFRRGGBB, top row first: every header field as writeBmp writes it, the
-// length the header says, every fourth pixel byte 0. Anything else, or a file
-// that cannot be read, gives no value. The sizes are checked against the
-// file's length before anything is allocated for them.
-std::optional<Snapshot> readBmp(const std::string& path);
-
-// The same for a whole file in memory.
-std::optional<Snapshot> decodeBmp(std::span<const std::uint8_t> file);
 
 } // namespace stukniecia

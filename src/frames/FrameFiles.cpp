@@ -50,10 +50,4 @@ std::string framePath(const std::string& folderText, std::int32_t guestCount, st
     return countFolder(folderText, guestCount) + std::to_string(licznik) + ".bmp";
 }
 
-std::optional<FrameFailure> writeFrame(const Snapshot& picture, const std::string& folderText,
-                                       std::int32_t guestCount, std::int32_t licznik) noexcept
-{
-    return FrameWriter().write(picture, folderText, guestCount, licznik);
-}
-
 } // namespace stukniecia

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "ForceDirectories.h"
-#include "FrameWriter.h"
-#include "Snapshot.h"
-
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace stukniecia {
@@ -24,11 +19,5 @@ std::string countFolder(const std::string& folderText, std::int32_t guestCount);
 
 // countFolder + decimal(licznik) + ".bmp"
 std::string framePath(const std::string& folderText, std::int32_t guestCount, std::int32_t licznik);
-
-// One frame written as FrameWriter does; a run's frames go through one
-// FrameWriter, which encodes only what changed between them. Empty when the
-// frame was written.
-[[nodiscard]] std::optional<FrameFailure> writeFrame(const Snapshot& picture, const std::string& folderText,
-                                                     std::int32_t guestCount, std::int32_t licznik) noexcept;
 
 } // namespace stukniecia

@@ -1,6 +1,7 @@
 #include "FrameWriter.h"
 
 #include "AtomicFile.h"
+#include "ForceDirectories.h"
 #include "FrameFiles.h"
 
 #include <cerrno>

@@ -1,5 +1,6 @@
 #include "BmpFile.h"
 
+#include "BmpReader.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace stukniecia {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::decodeBmp;
+using testing::readBmp;
 
 // Every pixel different in each channel, so a swapped channel, row or column shows.
 Pixel patternPixel(int x, int y)
@@ -127,6 +130,8 @@ TEST(BmpWriter, RefusesPicturesWhoseSizeDoesNotFitTheHeader)
     EXPECT_EQ(0, calls);
 }
 
+// The frame tests' reader must refuse every file the writer would not have
+// written, or a wrong frame could read back as the right picture.
 class BmpReader : public ::testing::Test {
 protected:
     std::string store(const Bytes& bytes) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
-#include "BmpFile.h"
+#include "BmpReader.h"
 #include "FrameWriter.h"
 #include "SystemErrorText.h"
 
@@ -28,7 +28,7 @@ inline Snapshot framePicture(int width, int height, TColor background)
 // The frame file at `path` holds exactly `expected`.
 inline ::testing::AssertionResult fileHolds(const std::string& path, const Snapshot& expected)
 {
-    const auto back = readBmp(path);
+    const auto back = testing::readBmp(path);
     if (!back)
         return ::testing::AssertionFailure() << path << " is not a frame file";
     if (back->width() != expected.width() || back->height() != expected.height())

@@ -25,6 +25,13 @@ namespace fs = std::filesystem;
 using testing::TemporaryFolder;
 using testing::entriesOf;
 
+// One frame by a writer of its own, which has no frame before it to follow.
+std::optional<FrameFailure> writeFrame(const Snapshot& picture, const std::string& folderText,
+                                       std::int32_t guests, std::int32_t licznik)
+{
+    return FrameWriter().write(picture, folderText, guests, licznik);
+}
+
 TEST(FrameWrite, WritesTheSnapshotAsFrameFileOfItsClink)
 {
     TemporaryFolder folder;
