@@ -3,8 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -15,6 +16,21 @@ namespace stukniecia {
 namespace {
 
 constexpr int maxNameTries = 16;
+constexpr int fileMode = 0644;
+
+// The named temporary files that exist now. Making, putting in place and
+// removing one happen under the lock, so that whoever holds it knows every
+// such file on disk (removeTemporaryFilesForExit).
+struct NamedTemporaries {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+
+NamedTemporaries& namedTemporaries()
+{
+    static NamedTemporaries* const registry = new NamedTemporaries; // outlives every static AtomicFile
+    return *registry;
+}
 
 // A name nobody can guess ahead, so a planted file cannot keep us from
 // finding a free one; O_EXCL, not the name, is what keeps us off such files.
@@ -39,12 +55,37 @@ std::string tempPathFor(const std::string& path)
     return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." + tag + ".tmp";
 }
 
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The unnamed file `fd` linked at `path`: through /proc, which needs no
+// privilege, or, where /proc is not mounted, through the descriptor itself
+// (which needs CAP_DAC_READ_SEARCH).
+int linkDescriptor(int fd, const std::string& path)
+{
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return -1;
+    return ::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
+}
+
 } // namespace
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path))
+AtomicFile::AtomicFile(std::string path, Temporary temporary) : path_(std::move(path))
 {
+    // File systems without unnamed files refuse them in several ways
+    // (EOPNOTSUPP, EISDIR, EPERM on /proc); a folder that takes no file at
+    // all is told by the named file's own error, as it always was.
+    if (temporary == Temporary::unnamed && openUnnamed())
+        return;
     for (int i = 0; i < maxNameTries; ++i) {
-        if (open() || error_ != EEXIST)
+        error_ = 0;
+        if (openNamed() || error_ != EEXIST)
             return;
     }
 }
@@ -54,21 +95,39 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
-bool AtomicFile::open()
+bool AtomicFile::openUnnamed()
 {
-    tempPath_ = tempPathFor(path_);
-    fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd_ >= 0)
-        return true;
-    tempPath_.clear();
-    return fail();
+    fd_ = ::open(folderOf(path_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, fileMode);
+    return fd_ >= 0 || fail();
+}
+
+bool AtomicFile::openNamed()
+{
+    NamedTemporaries& named = namedTemporaries();
+    std::lock_guard lock(named.mutex);
+    std::string temp = tempPathFor(path_);
+    const auto [entry, added] = named.paths.insert(temp);
+    if (!added) {
+        errno = EEXIST; // another file's name
+        return fail();
+    }
+    fd_ = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, fileMode);
+    if (fd_ < 0) {
+        const int error = errno;
+        named.paths.erase(entry);
+        errno = error;
+        return fail();
+    }
+    tempPath_ = std::move(temp);
+    return true;
 }
 
 // Keeps the errno of the first step that failed; later clean-up must not
 // overwrite it.
 bool AtomicFile::fail()
 {
-    error_ = errno;
+    if (error_ == 0)
+        error_ = errno;
     return false;
 }
 
@@ -104,21 +163,85 @@ std::int64_t AtomicFile::seek(std::int64_t offset, int whence)
     return position;
 }
 
-// No fsync: the rename already keeps a torn frame from ever showing while the
-// system runs, and waiting for the device per frame would cut the frame rate
-// to the disk's flush latency. A crash may lose the latest frames, which the
-// next run writes again.
+std::int64_t AtomicFile::readAt(void* data, std::size_t size, std::int64_t offset)
+{
+    if (!isOpen() || error_ != 0)
+        return -1;
+    for (;;) {
+        const ssize_t n = ::pread(fd_, data, size, static_cast<off_t>(offset));
+        if (n >= 0)
+            return n;
+        if (errno != EINTR) {
+            fail();
+            return -1;
+        }
+    }
+}
+
+// No fsync: the link or rename already keeps a torn file from ever showing
+// while the system runs, and waiting for the device per frame would cut the
+// frame rate to the disk's flush latency. A crash may lose the latest
+// frames, which the next run writes again.
 bool AtomicFile::commit()
 {
-    if (isOpen() && error_ == 0) {
-        if (closeFile() && ::rename(tempPath_.c_str(), path_.c_str()) == 0) {
-            tempPath_.clear();
-            return true;
-        }
-        fail();
+    const bool put = isOpen() && error_ == 0 && (tempPath_.empty() ? linkUnnamed() : renameNamed());
+    if (!put)
+        discard();
+    return put;
+}
+
+bool AtomicFile::linkUnnamed()
+{
+    if (linkDescriptor(fd_, path_) != 0) {
+        if (errno != EEXIST)
+            return fail();
+        if (!replaceWithUnnamed())
+            return false;
     }
-    discard();
-    return false;
+    // Linked: the file is in place whatever closing says.
+    return closeFile() || fail();
+}
+
+// linkat() never replaces a name: the file gets a fresh one beside the path
+// first, which rename() then moves over the old file in one step.
+bool AtomicFile::replaceWithUnnamed()
+{
+    NamedTemporaries& named = namedTemporaries();
+    std::lock_guard lock(named.mutex);
+    for (int i = 0; i < maxNameTries; ++i) {
+        const std::string temp = tempPathFor(path_);
+        const auto [entry, added] = named.paths.insert(temp);
+        if (!added)
+            continue; // another file's name
+        if (linkDescriptor(fd_, temp) != 0) {
+            const int error = errno;
+            named.paths.erase(entry);
+            if (error == EEXIST)
+                continue;
+            errno = error;
+            return fail();
+        }
+        const bool renamed = ::rename(temp.c_str(), path_.c_str()) == 0 || fail();
+        if (!renamed)
+            ::unlink(temp.c_str());
+        named.paths.erase(entry);
+        return renamed;
+    }
+    errno = EEXIST;
+    return fail();
+}
+
+bool AtomicFile::renameNamed()
+{
+    if (!closeFile())
+        return fail();
+    NamedTemporaries& named = namedTemporaries();
+    std::lock_guard lock(named.mutex);
+    if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
+        return fail();
+    named.paths.erase(tempPath_);
+    tempPath_.clear();
+    return true;
 }
 
 bool AtomicFile::closeFile()
@@ -133,9 +256,21 @@ void AtomicFile::discard() noexcept
 {
     if (fd_ >= 0)
         closeFile();
-    if (!tempPath_.empty())
-        ::unlink(tempPath_.c_str());
+    if (tempPath_.empty())
+        return;
+    NamedTemporaries& named = namedTemporaries();
+    std::lock_guard lock(named.mutex);
+    ::unlink(tempPath_.c_str());
+    named.paths.erase(tempPath_);
     tempPath_.clear();
+}
+
+void removeTemporaryFilesForExit() noexcept
+{
+    NamedTemporaries& named = namedTemporaries();
+    named.mutex.lock(); // never unlocked: the process ends holding it
+    for (const std::string& path : named.paths)
+        ::unlink(path.c_str());
 }
 
 } // namespace stukniecia
