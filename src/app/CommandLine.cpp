@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "NumberText.h"
+#include "SeatingCapacity.h"
 #include "VideoFormat.h"
 
 #include <QCoreApplication>
@@ -12,20 +13,35 @@ namespace stukniecia {
 namespace {
 
 constexpr std::int64_t maxFps = 1000;
-constexpr std::int64_t maxHoldSeconds = 3600;
+constexpr std::int64_t maxSeconds = 3600; // of --hold and --lead
 
 QString quoted(const QString& text)
 {
     return QStringLiteral("„%1”").arg(text);
 }
 
+QString guestsHelp()
+{
+    return QStringLiteral("Liczba biesiadników, od 0 do %1 (domyślnie 4): więcej obraz nie pomieści, a przy "
+                          "liczbach bliskich tej granicy rozsadzanie może się zaciąć. W oknie ustawia pole "
+                          "liczby, z --frames lub --video wybiera przebieg do zapisania.")
+        .arg(largestSeatableCount());
+}
+
+// What QCommandLineParser has no place for.
+const QString exitStatusHelp = QStringLiteral(
+    "\nKody wyjścia:\n"
+    "  0    zrobione\n"
+    "  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło\n"
+    "       albo pliku nie zapisano\n"
+    "  2    błędny wiersz poleceń\n"
+    "  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe\n"
+    "  143  przerwane przez SIGTERM; zapisane pliki są całe\n");
+
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
-    : guests_(QStringLiteral("guests"),
-              QStringLiteral("Liczba biesiadników, od 0 do 2147483647 (domyślnie 4). W oknie ustawia pole "
-                             "liczby, z --frames lub --video wybiera przebieg do zapisania."),
-              QStringLiteral("N")),
+    : guests_(QStringLiteral("guests"), guestsHelp(), QStringLiteral("N")),
       seed_(QStringLiteral("seed"),
             QStringLiteral("Ziarno losowania, od 0 do 18446744073709551615, zamiast zegara: to samo ziarno i ta "
                            "sama liczba biesiadników dają to samo rozsadzenie i te same klatki."),
@@ -35,10 +51,19 @@ CommandLine::CommandLine(const QStringList& arguments)
                              "tak jak zapis z okna."),
               QStringLiteral("KATALOG")),
       video_(QStringLiteral("video"),
-             QStringLiteral("Zapisuje przebieg bez okna jako film, rodzaj według rozszerzenia: .mp4 (H.264), "
-                            ".webm (VP9), .mkv (FFV1, bez strat)."),
+             QStringLiteral("Zapisuje przebieg bez okna jako film, rodzaj według rozszerzenia: .mp4 (H.264, do "
+                            "stron WWW), .webm (VP9), .mkv (FFV1, bez strat), .gif (animacja w kółko, barwy "
+                            "dokładne)."),
              QStringLiteral("PLIK")),
-      fps_(QStringLiteral("fps"), QStringLiteral("Klatki filmu na sekundę (domyślnie 30)."), QStringLiteral("F")),
+      fps_(QStringLiteral("fps"),
+           QStringLiteral("Klatki filmu na sekundę (domyślnie 30). GIF mierzy czas klatki w setnych sekundy: "
+                          "bierze najbliższy, lecz nie krótszy niż 2 setne (30 kl./s daje 3 setne, czyli 33,3 "
+                          "kl./s)."),
+           QStringLiteral("F")),
+      lead_(QStringLiteral("lead"),
+            QStringLiteral("Jak długo film pokazuje samych posadzonych biesiadników, przed pierwszym "
+                           "stuknięciem (domyślnie 1; 0: wcale)."),
+            QStringLiteral("SEKUNDY")),
       hold_(QStringLiteral("hold"), QStringLiteral("Jak długo film pokazuje końcowy napis (domyślnie 3)."),
             QStringLiteral("SEKUNDY")),
       quiet_(QStringLiteral("quiet"), QStringLiteral("Bez wiersza postępu w terminalu.")),
@@ -48,7 +73,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     parser_.setApplicationDescription(
         QStringLiteral("Ile stuknięć kieliszków potrzeba, aby każdy biesiadnik stuknął się z każdym.\n"
                        "Bez opcji otwiera okno; z --frames lub --video zapisuje przebieg bez okna."));
-    parser_.addOptions({help_, version_, guests_, seed_, frames_, video_, fps_, hold_, quiet_});
+    parser_.addOptions({help_, version_, guests_, seed_, frames_, video_, fps_, lead_, hold_, quiet_});
     parse(arguments);
 }
 
@@ -88,10 +113,15 @@ bool CommandLine::readValues()
     if (parser_.isSet(guests_)) {
         const QString text = parser_.value(guests_);
         const auto guests = wholeNumber(text);
-        if (!guests || *guests > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-            return fail(QStringLiteral("--guests: %1 nie jest liczbą biesiadników (liczba całkowita od 0 do "
-                                       "2147483647).")
-                            .arg(quoted(text)));
+        const auto largest = static_cast<std::uint64_t>(largestSeatableCount());
+        if (!guests)
+            return fail(QStringLiteral("--guests: %1 nie jest liczbą biesiadników (liczba całkowita od 0 do %2).")
+                            .arg(quoted(text))
+                            .arg(largest));
+        if (*guests > largest)
+            return fail(QStringLiteral("--guests: %1 to więcej biesiadników, niż obraz pomieści: najwyżej %2.")
+                            .arg(quoted(text))
+                            .arg(largest));
         window_.guests = export_.guests = static_cast<std::int32_t>(*guests);
     }
     if (parser_.isSet(seed_)) {
@@ -112,14 +142,16 @@ bool CommandLine::readValues()
                             .arg(quoted(text)));
         export_.fps = *fps;
     }
-    if (parser_.isSet(hold_)) {
-        const QString text = parser_.value(hold_);
-        const auto hold = decimalNumber(text);
-        if (!hold || hold->num > maxHoldSeconds * hold->den)
-            return fail(QStringLiteral("--hold: %1 nie jest czasem w sekundach (liczba od 0 do 3600, do trzech "
+    for (const auto& [option, seconds] : {std::pair{&lead_, &export_.leadSeconds}, std::pair{&hold_, &export_.holdSeconds}}) {
+        if (!parser_.isSet(*option))
+            continue;
+        const QString text = parser_.value(*option);
+        const auto value = decimalNumber(text);
+        if (!value || value->num > maxSeconds * value->den)
+            return fail(QStringLiteral("--%1: %2 nie jest czasem w sekundach (liczba od 0 do 3600, do trzech "
                                        "miejsc po przecinku).")
-                            .arg(quoted(text)));
-        export_.holdSeconds = static_cast<double>(hold->num) / static_cast<double>(hold->den);
+                            .arg(option->names().first(), quoted(text)));
+        *seconds = static_cast<double>(value->num) / static_cast<double>(value->den);
     }
     export_.quiet = parser_.isSet(quiet_);
     return true;
@@ -138,14 +170,15 @@ bool CommandLine::readOutputs()
     if (parser_.isSet(video_)) {
         const QString file = parser_.value(video_);
         if (!videoFormatFor(file.toStdString()))
-            return fail(QStringLiteral("--video: %1 nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm "
-                                       "lub .mkv.")
+            return fail(QStringLiteral("--video: %1 nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, "
+                                       ".mkv lub .gif.")
                             .arg(quoted(file)));
         export_.videoFile = file.toStdString();
     }
-    if (!export_.videoFile && (parser_.isSet(fps_) || parser_.isSet(hold_)))
-        return fail(QStringLiteral("--%1 dotyczy filmu i działa tylko z --video.")
-                        .arg(parser_.isSet(fps_) ? QStringLiteral("fps") : QStringLiteral("hold")));
+    for (const QCommandLineOption* videoOnly : {&fps_, &lead_, &hold_}) {
+        if (!export_.videoFile && parser_.isSet(*videoOnly))
+            return fail(QStringLiteral("--%1 dotyczy filmu i działa tylko z --video.").arg(videoOnly->names().first()));
+    }
     if (!export_.videoFile && !export_.framesFolder && export_.quiet)
         return fail(QStringLiteral("--quiet działa tylko z --frames lub --video."));
     return true;
@@ -160,7 +193,7 @@ bool CommandLine::fail(const QString& mistake)
 
 QString CommandLine::helpText() const
 {
-    return parser_.helpText();
+    return parser_.helpText() + exitStatusHelp;
 }
 
 QString CommandLine::usageLine() const

@@ -47,6 +47,7 @@ private:
     QCommandLineOption frames_;
     QCommandLineOption video_;
     QCommandLineOption fps_;
+    QCommandLineOption lead_;
     QCommandLineOption hold_;
     QCommandLineOption quiet_;
     QCommandLineOption help_;

@@ -42,7 +42,13 @@ int runWithoutWindow(QCoreApplication& app)
     case CommandLine::Request::window: // main() opens the window itself
         break;
     }
-    return runExportModule(line.exportOptions());
+    const ExportModuleLoader module = ExportModuleLoader::load();
+    if (!module.loaded()) {
+        print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") +
+                          QString::fromStdString(module.failure()) + u'\n');
+        return exitFailure;
+    }
+    return module.runCommandLine(line.exportOptions());
 }
 
 } // namespace stukniecia

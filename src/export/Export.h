@@ -4,12 +4,15 @@
 
 namespace stukniecia {
 
-// Draws one run without a window and writes it as frame files, a video or
-// both. Quiet on success but for the seed it chose, when none was given;
-// errors on stderr naming what failed and why. Returns the exit status:
-// 0 done, 1 not done (the count refused, the seating jammed, an output that
-// could not be written), 130 stopped by SIGINT or SIGTERM with what was
-// written complete.
+// The command line's export: draws one run without a window and writes it
+// as frame files, a video or both. Quiet on success but for the seed it
+// chose, when none was given; a progress line when stderr is a terminal;
+// errors on stderr naming what failed and why. SIGINT or SIGTERM stops the
+// run and completes what was written (the video plays up to there); a
+// second one while that is being done leaves at once, with only complete
+// files on disk. Returns the exit status: 0 done, 1 not done (the count
+// refused, the seating jammed, an output that could not be written), 130
+// or 143 (128 + the signal's number) stopped.
 int exportRun(const ExportOptions& options);
 
 } // namespace stukniecia

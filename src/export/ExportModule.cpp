@@ -1,8 +1,26 @@
 #include "ExportModule.h"
 
 #include "Export.h"
+#include "ExportRun.h"
 
-int stukniecia_export_run(const stukniecia::ExportOptions& options)
+#include <new>
+
+namespace stukniecia {
+
+namespace {
+
+ExportJob* makeJob(const ExportOptions& options)
 {
-    return stukniecia::exportRun(options);
+    return new (std::nothrow) ExportRun(options);
+}
+
+constexpr ExportModuleEntries entries{exportModuleVersion, exportRun, makeJob};
+
+} // namespace
+
+} // namespace stukniecia
+
+const stukniecia::ExportModuleEntries* stukniecia_export_entries()
+{
+    return &stukniecia::entries;
 }

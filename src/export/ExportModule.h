@@ -1,18 +1,30 @@
 #pragma once
 
+#include "ExportJob.h"
 #include "ExportOptions.h"
 
 // The export lives in a module of its own that the program loads only when
-// the command line asks for an export: FFmpeg's libraries and the hundred
-// and more they bring take a good part of a second to load, which the
-// window must not wait for.
+// it exports: FFmpeg's libraries and the hundred and more they bring take a
+// good part of a second to load, which the window must not wait for.
 namespace stukniecia {
 
-// The module's file name, and the function it offers: exportRun().
 inline constexpr const char* exportModuleFile = "stukniecia-export.so";
-inline constexpr const char* exportModuleEntry = "stukniecia_export_run";
-using ExportModuleEntry = int (*)(const ExportOptions& options);
+inline constexpr const char* exportModuleEntry = "stukniecia_export_entries";
+
+// Changes whenever these entries or the types they take change, so that a
+// module from another build is refused rather than called.
+inline constexpr int exportModuleVersion = 2;
+
+struct ExportModuleEntries {
+    int version;
+    // The command line's export: messages and progress on stderr, stop
+    // signals caught; the exit status (Export.h).
+    int (*runCommandLine)(const ExportOptions& options);
+    // A job for `options`, which must have a seed and at least one output.
+    // Owned by the caller; null when memory ran out.
+    ExportJob* (*makeJob)(const ExportOptions& options);
+};
 
 } // namespace stukniecia
 
-extern "C" __attribute__((visibility("default"))) int stukniecia_export_run(const stukniecia::ExportOptions& options);
+extern "C" __attribute__((visibility("default"))) const stukniecia::ExportModuleEntries* stukniecia_export_entries();

@@ -14,13 +14,15 @@ struct FrameRate {
     friend bool operator==(const FrameRate&, const FrameRate&) = default;
 };
 
-// One run exported without a window, as the command line asks for it.
+// One run exported: by the command line, or by the window through a job
+// (ExportJob.h), which gives the seed and one output and keeps the rest.
 struct ExportOptions {
     std::int32_t guests = 4;
     std::optional<std::uint64_t> seed;        // the clock's when empty
     std::optional<std::string> framesFolder;  // folder text of the frames, ending in "/"
     std::optional<std::string> videoFile;
     FrameRate fps;
+    double leadSeconds = 1; // how long the video shows the seated guests before the first clink
     double holdSeconds = 3; // how long the video shows the final caption
     bool quiet = false;     // no progress line
 };

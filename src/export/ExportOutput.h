@@ -3,6 +3,8 @@
 #include "RunFrame.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace stukniecia {
 
@@ -11,9 +13,14 @@ namespace stukniecia {
 // ExportError with the sentence the user is shown.
 class ExportOutput {
 public:
+    // `memoryFailure`: what the user is told when memory runs out while this
+    // output works. Written ahead, since nothing can be allocated then.
+    explicit ExportOutput(std::string memoryFailure) : memoryFailure_(std::move(memoryFailure)) {}
     virtual ~ExportOutput() = default;
+    ExportOutput(const ExportOutput&) = delete;
+    ExportOutput& operator=(const ExportOutput&) = delete;
 
-    // The frames this output makes of the whole run, for the progress line.
+    // The frames this output makes of the whole run, for the progress.
     virtual std::int64_t total() const = 0;
 
     // Of those, the frames made so far; read from any thread.
@@ -22,9 +29,15 @@ public:
     virtual void take(const RunFrame& frame) = 0;
 
     // After the last picture taken, the run finished or stopped: completes
-    // what was written. Not called after a failure; the output's destructor
-    // then removes what cannot be completed.
+    // what was written. Not called after a failure or a cancel; the output's
+    // destructor then removes what cannot be completed.
     virtual void finish() = 0;
+
+    // The sentence for running out of memory, moved out (no allocation); once.
+    std::string takeMemoryFailure() noexcept { return std::move(memoryFailure_); }
+
+private:
+    std::string memoryFailure_;
 };
 
 } // namespace stukniecia

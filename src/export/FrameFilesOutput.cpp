@@ -1,17 +1,84 @@
 #include "FrameFilesOutput.h"
 
+#include "BmpFile.h"
+#include "ByteCount.h"
 #include "ExportError.h"
+#include "FrameFiles.h"
 #include "SystemErrorText.h"
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace stukniecia {
 
-FrameFilesOutput::FrameFilesOutput(std::string folderText, std::int32_t guests, std::int64_t clinks)
-    : folderText_(std::move(folderText)), guests_(guests), clinks_(clinks)
+namespace {
+
+// The nearest folder of `path` that exists: the count folder may still
+// have to be made.
+std::string existingFolder(std::string path)
 {
+    for (;;) {
+        struct stat status {};
+        if (::stat(path.empty() ? "." : path.c_str(), &status) == 0)
+            return path.empty() ? "." : path;
+        while (!path.empty() && path.back() == '/')
+            path.pop_back();
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        path.erase(slash + 1);
+        if (path == "/")
+            return path;
+    }
+}
+
+std::uint64_t roundedUp(std::uint64_t bytes, std::uint64_t block)
+{
+    return block == 0 ? bytes : (bytes + block - 1) / block * block;
+}
+
+} // namespace
+
+FrameFilesOutput::FrameFilesOutput(std::string folderText, const RunDrawing& drawing)
+    : ExportOutput("Nie zapisano klatek w katalogu " + countFolder(folderText, drawing.guests()) + ": brak pamięci."),
+      folderText_(std::move(folderText)), guests_(drawing.guests()), clinks_(drawing.clinks())
+{
+    checkRoom(drawing.width(), drawing.height());
+}
+
+// A run of 196 guests writes 19,110 frames, 100 GB: better refused at once
+// than when the disk is full. Each file the run replaces gives its room
+// back, but only once the new one is whole, so one frame more is needed
+// at any moment: at the end the last clink's frame is written again.
+void FrameFilesOutput::checkRoom(int width, int height) const
+{
+    const std::string folder = countFolder(folderText_, guests_);
+    struct statvfs system {};
+    if (::statvfs(existingFolder(folder).c_str(), &system) != 0)
+        return; // the first frame tells why the folder cannot be written
+    const std::uint64_t block = system.f_frsize;
+    const std::uint64_t frame = roundedUp(bmpFileSize(width, height), block);
+    std::uint64_t replaced = 0;
+    for (std::int64_t k = 1; k <= clinks_; ++k) {
+        struct stat status {};
+        const std::string path = framePath(folderText_, guests_, static_cast<std::int32_t>(k));
+        if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            replaced += static_cast<std::uint64_t>(status.st_blocks) * 512;
+    }
+    const std::uint64_t written = static_cast<std::uint64_t>(clinks_ + 1) * frame;
+    const std::uint64_t needed = written > replaced + frame ? written - replaced : frame;
+    const std::uint64_t free = static_cast<std::uint64_t>(system.f_bavail) * block;
+    if (needed > free)
+        throw ExportError("Nie zapisano klatek w katalogu " + folder + ": potrzeba " + byteCountText(needed) +
+                          ", wolne " + byteCountText(free) + ".");
 }
 
 void FrameFilesOutput::take(const RunFrame& frame)
 {
+    if (frame.opening)
+        return;
     if (const auto failure = writer_.write(frame.picture, folderText_, guests_, frame.licznik))
         throw ExportError(frameFailureMessage(*failure));
     ++done_;

@@ -2,17 +2,22 @@
 
 #include "ExportOutput.h"
 #include "FrameWriter.h"
+#include "RunDrawing.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace stukniecia {
 
 // The run's frames as the window's saving writes them: <folder><N>/<k>.bmp
-// for every clink k, the last one written again with the final caption.
+// for every clink k, the last one written again with the final caption. No
+// frame for the seated guests alone: the window writes none either.
 class FrameFilesOutput : public ExportOutput {
 public:
-    FrameFilesOutput(std::string folderText, std::int32_t guests, std::int64_t clinks);
+    // Refuses (ExportError) a run whose files need more room than the
+    // folder's file system has free, before anything is written.
+    FrameFilesOutput(std::string folderText, const RunDrawing& drawing);
 
     std::int64_t total() const override { return clinks_ + 1; }
     std::int64_t done() const override { return done_.load(); }
@@ -20,6 +25,8 @@ public:
     void finish() override {}
 
 private:
+    void checkRoom(int width, int height) const;
+
     std::string folderText_;
     std::int32_t guests_;
     std::int64_t clinks_;

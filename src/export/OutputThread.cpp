@@ -1,5 +1,6 @@
 #include "OutputThread.h"
 
+#include <cassert>
 #include <exception>
 #include <new>
 
@@ -24,6 +25,11 @@ void OutputThread::close()
     queue_.close();
 }
 
+void OutputThread::abandon()
+{
+    queue_.abandon();
+}
+
 bool OutputThread::waitFor(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
@@ -35,17 +41,27 @@ bool OutputThread::waitFor(std::chrono::milliseconds timeout)
     return true;
 }
 
+std::optional<std::string> OutputThread::takeFailure()
+{
+    assert(!thread_.joinable() && "only once the thread has ended");
+    return std::move(failure_);
+}
+
+// Out of memory, even the words of an error may not be had: the output's
+// own sentence for that was written ahead and is moved, not copied.
 void OutputThread::run() noexcept
 {
     std::optional<std::string> failure;
     try {
         while (const auto frame = queue_.pop())
             output_.take(*frame);
+    } catch (const std::bad_alloc&) {
+        failure.emplace(output_.takeMemoryFailure());
     } catch (const std::exception& e) {
         try {
-            failure = e.what();
+            failure.emplace(e.what());
         } catch (const std::bad_alloc&) {
-            failure.emplace(); // told as a failure without words
+            failure.emplace(output_.takeMemoryFailure());
         }
     }
     if (failure)

@@ -25,17 +25,23 @@ public:
     OutputThread(const OutputThread&) = delete;
     OutputThread& operator=(const OutputThread&) = delete;
 
-    // Waits while the queue is full. False once the output has failed.
+    // Waits while the queue is full. False once the output has failed or
+    // the thread was abandoned.
     bool push(RunFrame frame);
 
     // No more pictures: the thread takes those queued, then ends.
     void close();
 
+    // No more pictures, and those queued are dropped: the thread ends after
+    // the one it is taking.
+    void abandon();
+
     // Waits up to `timeout` for the thread to end; true when it has.
     bool waitFor(std::chrono::milliseconds timeout);
 
-    // Why the output stopped taking pictures; read it after waitFor is true.
-    const std::optional<std::string>& failure() const { return failure_; }
+    // Why the output stopped taking pictures, moved out; only once waitFor
+    // is true. Empty when it did not fail.
+    std::optional<std::string> takeFailure();
 
 private:
     void run() noexcept;

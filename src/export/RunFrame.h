@@ -10,7 +10,8 @@ namespace stukniecia {
 struct RunFrame {
     Snapshot picture;
     std::int32_t licznik = 0;
-    bool final = false; // the final caption, after the last clink
+    bool opening = false; // the seated guests, before the first clink
+    bool final = false;   // the final caption, after the last clink
 };
 
 } // namespace stukniecia

@@ -1,39 +1,56 @@
 #include "StopSignals.h"
 
+#include <cerrno>
+
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 namespace stukniecia {
 
 namespace {
 
-std::atomic<bool> stopRequested = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-void requestStop(int)
+sigset_t stopSet()
 {
-    stopRequested.store(true);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
 }
 
 } // namespace
 
 StopSignals::StopSignals()
 {
-    stopRequested.store(false);
-    struct sigaction action {};
-    action.sa_handler = requestStop;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    ::sigaction(SIGINT, &action, &previousInt_);
-    ::sigaction(SIGTERM, &action, &previousTerm_);
+    const sigset_t set = stopSet();
+    fd_ = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd_ >= 0)
+        ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
 }
 
 StopSignals::~StopSignals()
 {
-    ::sigaction(SIGINT, &previousInt_, nullptr);
-    ::sigaction(SIGTERM, &previousTerm_, nullptr);
+    if (fd_ < 0)
+        return;
+    while (take()) {
+    }
+    ::close(fd_);
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
-const std::atomic<bool>& StopSignals::flag() const
+std::optional<int> StopSignals::take()
 {
-    return stopRequested;
+    if (fd_ < 0)
+        return std::nullopt;
+    signalfd_siginfo info {};
+    ssize_t n;
+    do
+        n = ::read(fd_, &info, sizeof info);
+    while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(sizeof info))
+        return std::nullopt;
+    return static_cast<int>(info.ssi_signo);
 }
 
 } // namespace stukniecia

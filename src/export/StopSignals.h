@@ -1,27 +1,38 @@
 #pragma once
 
-#include <atomic>
+#include <optional>
 
 #include <signal.h>
 
 namespace stukniecia {
 
-// While it lives, SIGINT and SIGTERM ask the export to stop instead of
-// ending the process at once, so that the video gets its ending and plays.
-// Only the first one is caught: a second Ctrl-C ends the program as usual.
+// While it lives, SIGINT and SIGTERM do not end the process: they are
+// blocked in the thread that makes it and in every thread started from it
+// afterwards, and wait for take() on a descriptor that poll() can watch. So
+// the export decides what a stop means (finish what was encoded; a second
+// one: leave at once), on a thread of its choosing, with no code running
+// in a signal handler.
 class StopSignals {
 public:
     StopSignals();
+    // Drops the signals not taken and gives the thread its mask back.
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-    const std::atomic<bool>& flag() const;
-    bool raised() const { return flag().load(); }
+    // Readable while a signal waits to be taken; -1 when none could be made,
+    // and the signals then keep their usual effect.
+    int fd() const { return fd_; }
+
+    // The number of the next signal that arrived, without waiting.
+    std::optional<int> take();
+
+    // 128 + the signal's number, as shells report a program a signal ended.
+    static int exitStatus(int signal) { return 128 + signal; }
 
 private:
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
+    sigset_t previous_ {};
+    int fd_ = -1;
 };
 
 } // namespace stukniecia

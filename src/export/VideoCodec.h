@@ -12,6 +12,14 @@ namespace stukniecia {
 // encoders here, so both run with the same settings.
 AVPixelFormat videoPixelFormat(VideoCodec codec);
 
+// A GIF frame's delay in hundredths of a second, the only unit GIF has: the
+// nearest to 1/fps, but at least 2, since browsers show shorter delays as 10.
+int gifFrameDelay(FrameRate fps);
+
+// How far apart in the codec's time base two frames are: 1 at 1/fps, or a
+// GIF frame's delay at 1/100.
+int timeBaseTicksPerFrame(VideoCodec codec, FrameRate fps);
+
 struct OpenedCodec {
     CodecContextPtr context; // null on failure
     int error = 0;           // FFmpeg's error code then

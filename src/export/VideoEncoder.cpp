@@ -10,7 +10,9 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <cassert>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -54,6 +56,64 @@ std::int64_t seekInFile(void* opaque, std::int64_t offset, int whence)
     return position >= 0 ? position : AVERROR(file.error());
 }
 
+// A second look at what was written, for muxers that go over their file
+// again once it is written, as MP4's faststart does to move its index to the
+// front: they reopen the file by its name, which an unwritten file does not
+// have yet, so they get the file itself.
+struct FileReader {
+    AtomicFile& file;
+    std::int64_t position = 0;
+};
+
+int readFromFile(void* opaque, std::uint8_t* data, int size)
+{
+    auto& reader = *static_cast<FileReader*>(opaque);
+    const std::int64_t n = reader.file.readAt(data, static_cast<std::size_t>(size), reader.position);
+    if (n < 0)
+        return AVERROR(reader.file.error());
+    if (n == 0)
+        return AVERROR_EOF;
+    reader.position += n;
+    return static_cast<int>(n);
+}
+
+std::int64_t seekReading(void* opaque, std::int64_t offset, int whence)
+{
+    auto& reader = *static_cast<FileReader*>(opaque);
+    switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET:
+        reader.position = offset;
+        return offset;
+    case SEEK_CUR:
+        reader.position += offset;
+        return reader.position;
+    default:
+        return AVERROR(ENOSYS);
+    }
+}
+
+int openForReading(AVFormatContext* context, AVIOContext** io, const char*, int flags, AVDictionary**)
+{
+    if (flags & AVIO_FLAG_WRITE)
+        return AVERROR(EPERM); // one file, written through its own context
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
+    auto* reader = new (std::nothrow) FileReader{*static_cast<AtomicFile*>(context->opaque)};
+    *io = buffer && reader ? avio_alloc_context(buffer, ioBufferSize, 0, reader, readFromFile, nullptr, seekReading)
+                           : nullptr;
+    if (*io)
+        return 0;
+    av_free(buffer);
+    delete reader;
+    return AVERROR(ENOMEM);
+}
+
+int closeReading(AVFormatContext*, AVIOContext* io)
+{
+    delete static_cast<FileReader*>(io->opaque);
+    IoContextFree{}(io);
+    return 0;
+}
+
 } // namespace
 
 std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
@@ -73,10 +133,13 @@ std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
     return std::nullopt;
 }
 
-VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps)
-    : path_(std::move(path)), lossless_(format.codec == VideoCodec::ffv1), file_(path_),
-      input_(av_frame_alloc()), packet_(av_packet_alloc())
+VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps,
+                           std::unique_ptr<const GifPalette> palette)
+    : path_(std::move(path)), lossless_(format.codec == VideoCodec::ffv1),
+      ticksPerFrame_(timeBaseTicksPerFrame(format.codec, fps)), file_(path_),
+      input_(av_frame_alloc()), packet_(av_packet_alloc()), palette_(std::move(palette))
 {
+    assert((format.codec == VideoCodec::gif) == (palette_ != nullptr) && "a GIF, and only a GIF, has a palette");
     // The libraries' own notes would come between ours, which say what failed.
     av_log_set_level(AV_LOG_QUIET);
     if (!input_ || !packet_)
@@ -89,8 +152,11 @@ VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int widt
     format_.reset(context);
     format_->pb = io_.get();
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    format_->opaque = &file_;
+    format_->io_open = openForReading;
+    format_->io_close2 = closeReading;
     openEncoder(format, width, height, fps);
-    openMuxer();
+    openMuxer(format);
 }
 
 VideoEncoder::~VideoEncoder() = default;
@@ -130,7 +196,7 @@ void VideoEncoder::openEncoder(const VideoFormat& format, int width, int height,
     }
 }
 
-void VideoEncoder::openMuxer()
+void VideoEncoder::openMuxer(const VideoFormat& format)
 {
     stream_ = avformat_new_stream(format_.get(), nullptr);
     if (!stream_)
@@ -139,7 +205,12 @@ void VideoEncoder::openMuxer()
     stream_->avg_frame_rate = codec_->framerate;
     if (const int error = avcodec_parameters_from_context(stream_->codecpar, codec_.get()); error < 0)
         fail(error);
-    if (const int error = avformat_write_header(format_.get(), nullptr); error < 0)
+    AVDictionary* options = nullptr;
+    if (const int error = av_dict_parse_string(&options, format.muxerOptions.c_str(), "=", ":", 0); error < 0)
+        fail(error);
+    const int error = avformat_write_header(format_.get(), &options);
+    av_dict_free(&options);
+    if (error < 0)
         fail(error);
 }
 
@@ -153,10 +224,15 @@ void VideoEncoder::encode(const Snapshot& picture)
         // buffer; should it still hold it, FFmpeg copies it first.
         if (const int error = av_frame_make_writable(input_.get()); error < 0)
             fail(error);
-        converter_.convert(picture, YuvPlanes{input_->data[0], input_->linesize[0], input_->data[1],
-                                              input_->linesize[1], input_->data[2], input_->linesize[2]});
+        if (palette_) {
+            palette_->convert(picture, input_->data[0], input_->linesize[0]);
+            std::memcpy(input_->data[1], palette_->entries().data(), AVPALETTE_SIZE);
+        } else {
+            converter_.convert(picture, YuvPlanes{input_->data[0], input_->linesize[0], input_->data[1],
+                                                  input_->linesize[1], input_->data[2], input_->linesize[2]});
+        }
     }
-    input_->pts = frames_;
+    input_->pts = frames_ * ticksPerFrame_;
     send(input_.get());
     ++frames_;
 }

@@ -3,20 +3,22 @@
 #include "AtomicFile.h"
 #include "ExportOptions.h"
 #include "FfmpegHandles.h"
+#include "GifPalette.h"
 #include "Snapshot.h"
 #include "VideoFormat.h"
 #include "Yuv420Converter.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace stukniecia {
 
 // Encodes pictures into a video file through FFmpeg's libraries. The file
-// is written beside its path under a temporary name and put in place by
-// finish(), so a run that fails leaves no partial video behind and an older
-// file of that name stays as it was. Failures throw ExportError with the
+// is written as an AtomicFile and put in place by finish(), so a run that
+// fails or is killed leaves no partial video behind and an older file of
+// that name stays as it was. Failures throw ExportError with the
 // sentence the user is shown.
 class VideoEncoder {
 public:
@@ -24,8 +26,10 @@ public:
     // empty when they can.
     static std::optional<std::string> unavailable(const VideoFormat& format);
 
-    // Opens the file and the encoder for pictures of this size.
-    VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps);
+    // Opens the file and the encoder for pictures of this size; a GIF needs
+    // the run's palette.
+    VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps,
+                 std::unique_ptr<const GifPalette> palette = nullptr);
     ~VideoEncoder();
     VideoEncoder(const VideoEncoder&) = delete;
     VideoEncoder& operator=(const VideoEncoder&) = delete;
@@ -43,13 +47,14 @@ public:
 private:
     void openFile();
     void openEncoder(const VideoFormat& format, int width, int height, FrameRate fps);
-    void openMuxer();
+    void openMuxer(const VideoFormat& format);
     void setInput(const Snapshot& picture);
     void send(const AVFrame* frame);
     [[noreturn]] void fail(int error) const;
 
     std::string path_;
     bool lossless_ = false; // FFV1 takes the pictures' own pixels
+    int ticksPerFrame_ = 1;
     AtomicFile file_;
     IoContextPtr io_;
     FormatContextPtr format_;
@@ -58,6 +63,7 @@ private:
     FramePtr input_;
     PacketPtr packet_;
     Yuv420Converter converter_;
+    std::unique_ptr<const GifPalette> palette_;
     std::uint64_t inputSerial_ = 0; // of the picture in input_
     std::int64_t frames_ = 0;
 };

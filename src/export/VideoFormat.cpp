@@ -8,9 +8,10 @@ namespace stukniecia {
 const std::vector<VideoFormat>& videoFormats()
 {
     static const std::vector<VideoFormat> formats{
-        {".mp4", "mp4", "libx264", VideoCodec::h264},
-        {".webm", "webm", "libvpx-vp9", VideoCodec::vp9},
-        {".mkv", "matroska", "ffv1", VideoCodec::ffv1},
+        {".mp4", "mp4", "libx264", VideoCodec::h264, "movflags=+faststart"},
+        {".webm", "webm", "libvpx-vp9", VideoCodec::vp9, ""},
+        {".mkv", "matroska", "ffv1", VideoCodec::ffv1, ""},
+        {".gif", "gif", "gif", VideoCodec::gif, "loop=0"},
     };
     return formats;
 }

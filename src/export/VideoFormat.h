@@ -5,7 +5,7 @@
 
 namespace stukniecia {
 
-enum class VideoCodec { h264, vp9, ffv1 };
+enum class VideoCodec { h264, vp9, ffv1, gif };
 
 // A kind of video file the export writes, told by the file's extension.
 struct VideoFormat {
@@ -13,9 +13,12 @@ struct VideoFormat {
     std::string muxer;     // FFmpeg's name of the container
     std::string encoder;   // FFmpeg's name of the encoder
     VideoCodec codec;
+    std::string muxerOptions; // "name=value:..." for the muxer
 };
 
-// .mp4 (H.264 by libx264), .webm (VP9 by libvpx), .mkv (FFV1, lossless).
+// .mp4 (H.264 by libx264, its index at the front so that a browser plays it
+// as it loads), .webm (VP9 by libvpx), .mkv (FFV1, lossless), .gif
+// (FFmpeg's GIF encoder, every colour exact, looping forever).
 const std::vector<VideoFormat>& videoFormats();
 
 // The format for a file name's extension, in any letter case; null when none fits.

@@ -5,22 +5,41 @@
 
 namespace stukniecia {
 
-VideoOutput::VideoOutput(std::string path, const VideoFormat& format, int width, int height,
-                         const ExportOptions& options, std::int64_t clinks, const std::atomic<bool>& stop)
-    : clinks_(clinks), hold_(holdFrames(options.holdSeconds, options.fps)), stop_(stop),
-      encoder_(std::move(path), format, width, height, options.fps)
+namespace {
+
+std::int64_t framesFor(double seconds, FrameRate fps)
+{
+    return static_cast<std::int64_t>(
+        std::round(seconds * static_cast<double>(fps.num) / static_cast<double>(fps.den)));
+}
+
+} // namespace
+
+VideoOutput::VideoOutput(std::string path, const VideoFormat& format, const RunDrawing& drawing,
+                         const ExportOptions& options, const std::atomic<bool>& stop)
+    : ExportOutput("Nie zapisano filmu " + path + ": brak pamięci."),
+      lead_(leadFrames(options.leadSeconds, options.fps)), clinks_(drawing.clinks()),
+      hold_(holdFrames(options.holdSeconds, options.fps)), stop_(stop),
+      encoder_(std::move(path), format, drawing.width(), drawing.height(), options.fps,
+               format.codec == VideoCodec::gif
+                   ? std::make_unique<const GifPalette>(GifPalette::forRun(drawing.guests(), *options.seed))
+                   : nullptr)
 {
 }
 
 std::int64_t VideoOutput::holdFrames(double seconds, FrameRate fps)
 {
-    const double frames = std::round(seconds * static_cast<double>(fps.num) / static_cast<double>(fps.den));
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(frames));
+    return std::max<std::int64_t>(1, framesFor(seconds, fps));
+}
+
+std::int64_t VideoOutput::leadFrames(double seconds, FrameRate fps)
+{
+    return framesFor(seconds, fps);
 }
 
 void VideoOutput::take(const RunFrame& frame)
 {
-    const std::int64_t copies = frame.final ? hold_ : 1;
+    const std::int64_t copies = frame.opening ? lead_ : frame.final ? hold_ : 1;
     for (std::int64_t i = 0; i < copies && !(i > 0 && stop_.load()); ++i) {
         encoder_.encode(frame.picture);
         ++done_;

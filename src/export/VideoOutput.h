@@ -2,6 +2,7 @@
 
 #include "ExportOptions.h"
 #include "ExportOutput.h"
+#include "RunDrawing.h"
 #include "VideoEncoder.h"
 
 #include <atomic>
@@ -9,23 +10,26 @@
 
 namespace stukniecia {
 
-// The run as a video: one frame per clink, then the final caption held for
-// a while.
+// The run as a video: the seated guests alone for a while, one frame per
+// clink, then the final caption held for a while.
 class VideoOutput : public ExportOutput {
 public:
-    // `stop` is looked at between the frames that hold the final caption.
-    VideoOutput(std::string path, const VideoFormat& format, int width, int height, const ExportOptions& options,
-                std::int64_t clinks, const std::atomic<bool>& stop);
+    // `stop` is looked at between the frames that repeat a picture.
+    VideoOutput(std::string path, const VideoFormat& format, const RunDrawing& drawing, const ExportOptions& options,
+                const std::atomic<bool>& stop);
 
     // Frames showing the final caption: the hold at the frame rate, at least one.
     static std::int64_t holdFrames(double seconds, FrameRate fps);
+    // Frames showing the seated guests before the first clink; none for 0 s.
+    static std::int64_t leadFrames(double seconds, FrameRate fps);
 
-    std::int64_t total() const override { return clinks_ + hold_; }
+    std::int64_t total() const override { return lead_ + clinks_ + hold_; }
     std::int64_t done() const override { return done_.load(); }
     void take(const RunFrame& frame) override;
     void finish() override;
 
 private:
+    std::int64_t lead_;
     std::int64_t clinks_;
     std::int64_t hold_;
     const std::atomic<bool>& stop_;

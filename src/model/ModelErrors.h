@@ -29,9 +29,18 @@ struct SeatingRefused : std::runtime_error {
 // Seating ran into a guest for whom no free place or colour is left.
 struct SeatingJam : std::runtime_error {
     SeatingJam(std::int32_t seated, std::int32_t count)
-        : std::runtime_error("Zabrakło miejsca przy stole: posadzono " + std::to_string(seated) + " z " +
-                             std::to_string(count) +
-                             " biesiadników. Spróbuj ponownie lub zmniejsz ich liczbę.") {}
+        : std::runtime_error(where(seated, count) + " Spróbuj ponownie lub zmniejsz ich liczbę."), seated(seated),
+          count(count) {}
+
+    // The first sentence alone: how far the seating came.
+    static std::string where(std::int32_t seated, std::int32_t count)
+    {
+        return "Zabrakło miejsca przy stole: posadzono " + std::to_string(seated) + " z " + std::to_string(count) +
+               " biesiadników.";
+    }
+
+    std::int32_t seated;
+    std::int32_t count;
 };
 
 } // namespace stukniecia

@@ -37,4 +37,20 @@ bool canEverBeSeated(std::int32_t n)
     return n <= std::min(placeCapacity(size), colourCapacity(size));
 }
 
+// No count above 65535 can be seated: every guest needs a colour of its own.
+// Up to there the counts are tried one by one (a millisecond), since the
+// capacities do not fall steadily with n.
+std::int32_t largestSeatableCount()
+{
+    static const std::int32_t largest = [] {
+        std::int32_t found = 1;
+        for (std::int32_t n = 2; n <= SeatingArea::colours; ++n) {
+            if (canEverBeSeated(n))
+                found = n;
+        }
+        return found;
+    }();
+    return largest;
+}
+
 } // namespace stukniecia

@@ -18,4 +18,8 @@ std::int64_t colourCapacity(const SceneSize& size);
 // False when n guests can provably never all be seated at their own scene size.
 bool canEverBeSeated(std::int32_t n);
 
+// The largest n for which canEverBeSeated(n) holds: no larger count is ever
+// seated. Counts close below it may still jam, depending on the draws.
+std::int32_t largestSeatableCount();
+
 } // namespace stukniecia

@@ -1,3 +1,4 @@
+#include "FrameFileChecks.h"
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
 #include "VideoProbe.h"
@@ -15,16 +16,6 @@
 namespace stukniecia::testing {
 namespace {
 
-constexpr std::uintmax_t frameFileSize = 54 + 4ull * 1280 * 1024;
-
-void expectEveryFrameWhole(const TemporaryFolder& folder)
-{
-    for (const std::string& name : folder.files()) {
-        if (name.ends_with(".bmp")) {
-            EXPECT_EQ(std::filesystem::file_size(folder / name), frameFileSize) << name;
-        }
-    }
-}
 
 // A file-size limit below one frame: the first frame cannot be written, and
 // no part of it stays behind.
@@ -110,50 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"FramesUnderAFile", {"--seed", "1", "--guests", "2", "--frames", "@/plik/f"},
                        "Nie zapisano klatki w katalogu @/plik/f/2/: część ścieżki nie jest katalogiem."}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Waits for the export to have written some of the video, or gives up.
-bool videoUnderWay(const TemporaryFolder& folder)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& name : folder.files()) {
-            // A frame's temporary file may be renamed between the listing and
-            // this look at it.
-            std::error_code gone;
-            if (name.ends_with(".tmp") && std::filesystem::file_size(folder / name, gone) > 20'000 && !gone)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-class ProgramStopSignal : public ::testing::TestWithParam<int> {};
-
-// SIGINT or SIGTERM halfway: exit 130, and the video is finished so that it
-// plays what was encoded; frames written are whole.
-TEST_P(ProgramStopSignal, LeavesAPlayableVideoAndWholeFrames)
-{
-    TemporaryFolder folder;
-    const std::string video = folder / "v.mp4";
-    RunningProgram program({"--guests", "60", "--seed", "3", "--frames", folder / "f", "--video", video});
-    ASSERT_TRUE(videoUnderWay(folder));
-    program.signal(GetParam());
-    const ProgramResult result = program.wait();
-    EXPECT_EQ(result.exitCode, 130) << result.err;
-
-    const auto facts = probeVideo(video);
-    ASSERT_TRUE(facts);
-    EXPECT_GT(facts->frames, 0);
-    EXPECT_LT(facts->frames, 1770 + 90);
-    EXPECT_NEAR(facts->duration, facts->frames / 30.0, 0.1);
-    for (const std::string& name : folder.files())
-        EXPECT_FALSE(name.ends_with(".tmp")) << name;
-    expectEveryFrameWhole(folder);
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopSignal, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
 } // namespace
 } // namespace stukniecia::testing

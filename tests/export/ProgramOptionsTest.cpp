@@ -77,10 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
         OptionRow{{"f"}, 2, "Nieoczekiwany argument „f”.", "", false},
         OptionRow{{"--frames"}, 2, "frames", "", false},
         // The count and the seating are told as the window tells them.
-        OptionRow{{"--guests", "300", "--frames", "f"}, 1,
-                  "stukniecia: Nie da się rozsadzić 300 biesiadników: tylu nie zmieści się na obrazie.\n", "", false},
+        OptionRow{{"--guests", "267", "--frames", "f"}, 2,
+                  "stukniecia: --guests: „267” to więcej biesiadników, niż obraz pomieści: najwyżej 266.\n", "",
+                  false},
+        OptionRow{{"--frames", "f", "--lead", "2"}, 2, "--lead dotyczy filmu", "", false},
+        OptionRow{{"--video", "v.gif", "--lead", "3600.001"}, 2, "--lead: „3600.001” nie jest czasem", "", false},
+        OptionRow{{"--guests", "1", "--seed", "5", "--video", "v.gif", "--lead", "0", "--hold", "0", "--quiet"}, 0,
+                  "", "", true},
+        // A jam with the seed given cannot be tried again with it.
         OptionRow{{"--guests", "250", "--seed", "1", "--frames", "f", "--video", "v.mp4"}, 1,
-                  "stukniecia: Zabrakło miejsca przy stole: posadzono ", "", false}));
+                  "stukniecia: Zabrakło miejsca przy stole: posadzono 169 z 250 biesiadników. To samo ziarno zawsze "
+                  "rozsadza tak samo: podaj inne --seed albo mniej biesiadników.\n",
+                  "", false}));
+
+// The help names the real limits and every exit status.
+TEST(ProgramHelp, NamesTheLargestCountAndTheExitStatuses)
+{
+    const ProgramResult help = runProgram({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    for (const char* part : {"od 0 do 266", "może się zaciąć", "--lead <SEKUNDY>", ".gif", "2 setne", "\n  0 ",
+                             "\n  1 ", "\n  2 ", "\n  130 ", "\n  143 "})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+}
 
 // Without --seed the seed chosen is told, and given back it makes the same run.
 TEST(ProgramSeed, ChosenSeedIsToldAndMakesTheRunAgain)

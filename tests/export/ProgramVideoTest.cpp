@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "ProgramRun.h"
 #include "RunDrawing.h"
 #include "TahomaFaces.h"
@@ -18,12 +19,14 @@ namespace stukniecia::testing {
 namespace {
 
 constexpr std::uint64_t seed = 7;
-constexpr int guests = 4;   // 6 clinks
-constexpr int holdFrames = 5; // 0.5 s at 10 frames per second
-constexpr int frameCount = 6 + holdFrames;
+constexpr int guests = 4;     // 6 clinks
+constexpr int leadFrames = 3; // 0.3 s at 10 frames per second
+constexpr int holdFrames = 5; // 0.5 s
+constexpr int frameCount = leadFrames + 6 + holdFrames;
 
-// The pictures of the run, as the export draws them: each clink, then the
-// final caption once per frame of the hold.
+// The pictures of the run, as the export draws them: the seated guests once
+// per frame of the lead, each clink, then the final caption once per frame
+// of the hold.
 struct RunPictures {
     std::vector<Snapshot> frames;
     Scene scene;
@@ -34,6 +37,7 @@ RunPictures drawRun()
     registerTahomaFaces(); // as the program does
     RunDrawing drawing(guests, seed);
     RunPictures run;
+    run.frames.insert(run.frames.end(), leadFrames, drawing.picture());
     while (!drawing.drawTick())
         run.frames.push_back(drawing.picture());
     run.frames.insert(run.frames.end(), holdFrames, drawing.picture());
@@ -45,7 +49,8 @@ std::optional<VideoFacts> exportVideo(const TemporaryFolder& folder, const std::
                                       const std::function<void(const AVFrame&)>& onFrame = {})
 {
     const ProgramResult result = runProgram({"--guests", std::to_string(guests), "--seed", std::to_string(seed),
-                                             "--fps", "10", "--hold", "0.5", "--video", folder / name});
+                                             "--fps", "10", "--lead", "0.3", "--hold", "0.5", "--video",
+                                             folder / name});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(folder.files(), std::vector<std::string>{name}); // no temporary file left
@@ -87,7 +92,21 @@ INSTANTIATE_TEST_SUITE_P(Containers, ProgramVideo,
                                            ContainerCase{"film.mkv", "matroska", "ffv1"}),
                          [](const auto& info) { return std::string(info.param.codec); });
 
-// FFV1 is lossless: every decoded frame is its picture, pixel for pixel.
+// A browser plays an MP4 as it loads only when the index comes first.
+TEST(ProgramVideoMp4, HasItsIndexBeforeItsMedia)
+{
+    TemporaryFolder folder;
+    ASSERT_TRUE(exportVideo(folder, "film.mp4"));
+    const std::string bytes = fileContents(folder / "film.mp4");
+    const std::size_t moov = bytes.find("moov");
+    const std::size_t mdat = bytes.find("mdat");
+    ASSERT_NE(moov, std::string::npos);
+    ASSERT_NE(mdat, std::string::npos);
+    EXPECT_LT(moov, mdat);
+}
+
+// FFV1 is lossless: every decoded frame is its picture, pixel for pixel;
+// the first ones are the seated guests alone.
 TEST(ProgramVideoLossless, EveryFrameIsItsPicture)
 {
     const RunPictures run = drawRun();
@@ -144,8 +163,8 @@ TEST_P(ProgramVideoColours, AreThePicturesColours)
         };
         const Pixel white = rgb[static_cast<std::size_t>(600) * frame.width + 5];
         EXPECT_TRUE(near(white, 0xFFFFFFFF, 2)) << std::hex << white;
-        // The first frame has one line, from guest 0 to guest 1; the other
-        // circles are whole.
+        // The first frame shows the guests alone; the circles of those no
+        // early line crosses are whole.
         for (std::size_t g = 2; g < run.scene.mans.size(); ++g) {
             const RMan& man = run.scene.mans[g];
             const Pixel expected = run.frames[0].pixel(man.x, man.y);

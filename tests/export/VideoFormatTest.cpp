@@ -1,3 +1,4 @@
+#include "VideoCodec.h"
 #include "VideoEncoder.h"
 #include "VideoFormat.h"
 #include "VideoOutput.h"
@@ -34,12 +35,13 @@ TEST_P(VideoFormatFor, TakesTheContainerFromTheExtension)
 INSTANTIATE_TEST_SUITE_P(Paths, VideoFormatFor,
                          ::testing::Values(ExtensionCase{"x.mp4", "libx264"}, ExtensionCase{"a/b/x.webm", "libvpx-vp9"},
                                            ExtensionCase{"x.mkv", "ffv1"}, ExtensionCase{"X.MP4", "libx264"},
+                                           ExtensionCase{"x.gif", "gif"},
                                            ExtensionCase{"film.v2.mkv", "ffv1"}, ExtensionCase{"x.avi", nullptr},
                                            ExtensionCase{"x", nullptr}, ExtensionCase{"x.mp4/", nullptr},
                                            ExtensionCase{"dir.mp4/film", nullptr}, ExtensionCase{"", nullptr},
                                            ExtensionCase{"x.mp4.bak", nullptr}));
 
-// scripts/setup installs Debian's libraries, which have all three.
+// scripts/setup installs Debian's libraries, which have all four.
 TEST(VideoEncoderAvailability, InstalledLibrariesServeEveryFormat)
 {
     for (const VideoFormat& format : videoFormats())
@@ -48,15 +50,34 @@ TEST(VideoEncoderAvailability, InstalledLibrariesServeEveryFormat)
 
 TEST(VideoEncoderAvailability, NamesWhatIsMissing)
 {
-    const VideoFormat noEncoder{".mp4", "mp4", "no-such-encoder", VideoCodec::h264};
+    const VideoFormat noEncoder{".mp4", "mp4", "no-such-encoder", VideoCodec::h264, ""};
     EXPECT_EQ(VideoEncoder::unavailable(noEncoder),
               "Zainstalowane biblioteki FFmpeg nie zapiszą filmu .mp4: brak kodera no-such-encoder.");
-    const VideoFormat noMuxer{".xyz", "no-such-muxer", "libx264", VideoCodec::h264};
+    const VideoFormat noMuxer{".xyz", "no-such-muxer", "libx264", VideoCodec::h264, ""};
     EXPECT_EQ(VideoEncoder::unavailable(noMuxer),
               "Zainstalowane biblioteki FFmpeg nie zapiszą filmu .xyz: brak formatu no-such-muxer.");
-    const VideoFormat wrongContainer{".webm", "webm", "libx264", VideoCodec::h264};
+    const VideoFormat wrongContainer{".webm", "webm", "libx264", VideoCodec::h264, ""};
     EXPECT_EQ(VideoEncoder::unavailable(wrongContainer),
               "Zainstalowane biblioteki FFmpeg nie zapiszą filmu .webm: format webm nie przyjmuje kodeka libx264.");
+}
+
+TEST(VideoLead, IsTheSecondsAtTheFrameRateAndNoneForZero)
+{
+    EXPECT_EQ(VideoOutput::leadFrames(1, {30, 1}), 30);
+    EXPECT_EQ(VideoOutput::leadFrames(0, {30, 1}), 0);
+    EXPECT_EQ(VideoOutput::leadFrames(0.5, {2997, 100}), 15);
+}
+
+// GIF counts time in hundredths of a second only.
+TEST(GifFrameDelay, IsTheNearestHundredthAndAtLeastTwo)
+{
+    EXPECT_EQ(gifFrameDelay({30, 1}), 3);   // 33.3 frames/s
+    EXPECT_EQ(gifFrameDelay({25, 1}), 4);
+    EXPECT_EQ(gifFrameDelay({10, 1}), 10);
+    EXPECT_EQ(gifFrameDelay({2997, 100}), 3);
+    EXPECT_EQ(gifFrameDelay({60, 1}), 2);   // 1.7 would be shown as 10 by many browsers
+    EXPECT_EQ(gifFrameDelay({1000, 1}), 2);
+    EXPECT_EQ(gifFrameDelay({1, 1000}), 65535); // the longest a GIF holds
 }
 
 TEST(VideoHold, IsTheSecondsAtTheFrameRateAndAtLeastOneFrame)

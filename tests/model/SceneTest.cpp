@@ -115,6 +115,7 @@ TEST(SeatingCapacity, BoundsFollowTheSceneSize)
     EXPECT_FALSE(canEverBeSeated(267));
     EXPECT_TRUE(canEverBeSeated(0));
     EXPECT_TRUE(canEverBeSeated(1));
+    EXPECT_EQ(largestSeatableCount(), 266);
 }
 
 TEST(SceneSequencerState, ResetPutsCursorAndCounterToZero)

@@ -1,0 +1,26 @@
+#include "ByteCount.h"
+
+#include <cstdio>
+
+namespace stukniecia {
+
+std::string byteCountText(std::uint64_t bytes)
+{
+    if (bytes < 1000)
+        return std::to_string(bytes) + " B";
+    static constexpr const char* units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+    double value = static_cast<double>(bytes) / 1000;
+    std::size_t unit = 0;
+    // 999,96 kB would show as 1000,0 kB: such a value goes up a unit too.
+    while (value >= 999.95 && unit + 1 < std::size(units)) {
+        value /= 1000;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+    std::string out = text;
+    out[out.find('.')] = ',';
+    return out;
+}
+
+} // namespace stukniecia

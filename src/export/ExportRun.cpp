@@ -1,0 +1,269 @@
+#include "ExportRun.h"
+
+#include "ExportError.h"
+#include "FrameFilesOutput.h"
+#include "ModelErrors.h"
+#include "SeatingCapacity.h"
+#include "TahomaFaces.h"
+#include "VideoEncoder.h"
+#include "VideoFormat.h"
+#include "VideoOutput.h"
+
+#include <cassert>
+#include <chrono>
+#include <exception>
+#include <new>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace stukniecia {
+
+namespace {
+
+// The errors of a start end in a full stop as the window's error box shows them.
+std::string sentence(std::string text)
+{
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+// A nice value above the window's, which stays at the default.
+constexpr int backgroundNice = 10;
+
+void lowerThisThreadsPriority()
+{
+    const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0 && now < backgroundNice)
+        ::setpriority(PRIO_PROCESS, thread, backgroundNice);
+}
+
+} // namespace
+
+ExportRun::ExportRun(ExportOptions options) : options_(std::move(options))
+{
+    assert(options_.seed && "a run is made again only from its seed");
+    assert((options_.framesFolder || options_.videoFile) && "an export writes something");
+}
+
+ExportRun::~ExportRun() = default;
+
+void ExportRun::requestStop(StopKind kind)
+{
+    StopKind none = StopKind::none;
+    stop_.compare_exchange_strong(none, kind);
+    if (kind == StopKind::discard)
+        stop_.store(StopKind::discard); // a cancel wins over a stop
+    stopFlag_.store(true);
+}
+
+ExportJobResult ExportRun::run()
+{
+    lowerThisThreadsPriority();
+    Report report = work();
+    switch (report.kind) {
+    case Report::Kind::done:
+    case Report::Kind::stopped:
+        return {ExportJobResult::Outcome::done, {}};
+    case Report::Kind::cancelled:
+        return {ExportJobResult::Outcome::cancelled, {}};
+    case Report::Kind::failed:
+        break;
+    }
+    return {ExportJobResult::Outcome::failed, std::move(report.failure)};
+}
+
+ExportRun::Report ExportRun::work()
+{
+    Report report;
+    const auto failed = [&](std::string failure) {
+        report.kind = Report::Kind::failed;
+        report.failure = std::move(failure);
+        return report;
+    };
+    if (auto why = checkVideoFormat())
+        return failed(std::move(*why));
+    // The captions in the face the window's captions have.
+    registerTahomaFaces();
+    std::optional<RunDrawing> drawing;
+    if (!seat(drawing, report))
+        return report;
+    report.clinks = drawing->clinks();
+    if (auto why = openOutputs(*drawing))
+        return failed(std::move(*why));
+
+    std::optional<std::string> failure;
+    {
+        Threads threads;
+        for (const auto& output : outputs_)
+            threads.push_back(std::make_unique<OutputThread>(*output));
+        draw(*drawing, threads);
+        failure = wait(threads);
+    }
+    report.licznik = drawing->licznik();
+    if (stop_.load() == StopKind::discard) {
+        closeOutputs(); // what was written goes with its outputs
+        report.kind = Report::Kind::cancelled;
+        return report;
+    }
+    bool finished = false;
+    if (!failure)
+        failure = finishOutputs(finished);
+    closeOutputs();
+    if (failure)
+        return failed(std::move(*failure));
+    if (!finished)
+        report.kind = Report::Kind::cancelled;
+    else
+        report.kind = stopping() ? Report::Kind::stopped : Report::Kind::done;
+    return report;
+}
+
+// Before any work: an extension the command line accepts may still lack its
+// muxer or encoder in the libraries installed here.
+std::optional<std::string> ExportRun::checkVideoFormat() const
+{
+    if (!options_.videoFile)
+        return std::nullopt;
+    const VideoFormat* format = videoFormatFor(*options_.videoFile);
+    if (!format)
+        return "Nie zapisano filmu " + *options_.videoFile + ": nieznany rodzaj pliku.";
+    return VideoEncoder::unavailable(*format);
+}
+
+// A count that is refused or a seating that jams is told as the window tells
+// it, and nothing is written.
+bool ExportRun::seat(std::optional<RunDrawing>& drawing, Report& report) const
+{
+    report.kind = Report::Kind::failed;
+    try {
+        drawing.emplace(options_.guests, *options_.seed);
+        report.kind = Report::Kind::done;
+        return true;
+    } catch (const SeatingJam& e) {
+        report.jam = Report::Jam{e.seated, e.count};
+        report.failure = sentence(e.what());
+    } catch (const SeatingRefused& e) {
+        report.failure = sentence(e.what()) + " Obraz pomieści najwyżej " + std::to_string(largestSeatableCount()) +
+                         " biesiadników.";
+    } catch (const std::bad_alloc&) {
+        report.failure = "Out of memory.";
+    } catch (const std::exception& e) {
+        report.failure = sentence(e.what());
+    }
+    return false;
+}
+
+std::optional<std::string> ExportRun::openOutputs(const RunDrawing& drawing)
+{
+    std::vector<std::unique_ptr<ExportOutput>> outputs;
+    try {
+        if (options_.framesFolder)
+            outputs.push_back(std::make_unique<FrameFilesOutput>(*options_.framesFolder, drawing));
+        if (options_.videoFile)
+            outputs.push_back(std::make_unique<VideoOutput>(*options_.videoFile, *videoFormatFor(*options_.videoFile),
+                                                            drawing, options_, stopFlag_));
+    } catch (const std::bad_alloc&) {
+        return "Brak pamięci.";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    std::lock_guard lock(outputsMutex_);
+    outputs_ = std::move(outputs);
+    return std::nullopt;
+}
+
+// The seated guests, then every tick's picture to every output, until the
+// final caption, a stop or an output that failed.
+void ExportRun::draw(RunDrawing& drawing, Threads& threads)
+{
+    bool going = true;
+    const auto send = [&](const RunFrame& frame) {
+        for (const auto& thread : threads)
+            going = thread->push(frame) && going;
+    };
+    send(RunFrame{drawing.picture(), drawing.licznik(), true, false});
+    while (going && !stopping()) {
+        const bool final = drawing.drawTick();
+        send(RunFrame{drawing.picture(), drawing.licznik(), false, final});
+        going = going && !final;
+    }
+    for (const auto& thread : threads) {
+        if (stop_.load() == StopKind::discard)
+            thread->abandon();
+        else
+            thread->close();
+    }
+}
+
+// Until every output has taken what was queued for it; the first failure.
+std::optional<std::string> ExportRun::wait(Threads& threads)
+{
+    std::optional<std::string> failure;
+    for (const auto& thread : threads) {
+        while (!thread->waitFor(std::chrono::milliseconds(100))) {
+            if (stop_.load() == StopKind::discard)
+                thread->abandon();
+        }
+        auto why = thread->takeFailure();
+        if (!failure && why)
+            failure = std::move(why);
+    }
+    return failure;
+}
+
+// A cancel that comes while the outputs are being completed leaves the
+// rest incomplete, and so not on disk; `finished` tells whether all were.
+std::optional<std::string> ExportRun::finishOutputs(bool& finished)
+{
+    finished = false;
+    for (const auto& output : outputs_) {
+        if (stop_.load() == StopKind::discard)
+            return std::nullopt;
+        try {
+            output->finish();
+        } catch (const std::bad_alloc&) {
+            return output->takeMemoryFailure();
+        } catch (const std::exception& e) {
+            try {
+                return std::string(e.what());
+            } catch (const std::bad_alloc&) {
+                return output->takeMemoryFailure();
+            }
+        }
+    }
+    finished = true;
+    return std::nullopt;
+}
+
+// Outputs not finished take what they wrote with them.
+void ExportRun::closeOutputs()
+{
+    const ExportProgress last = progress();
+    std::vector<std::unique_ptr<ExportOutput>> outputs;
+    {
+        std::lock_guard lock(outputsMutex_);
+        outputs.swap(outputs_);
+        last_ = last;
+    }
+}
+
+ExportProgress ExportRun::progress() const
+{
+    std::lock_guard lock(outputsMutex_);
+    if (outputs_.empty())
+        return last_;
+    // The output furthest behind.
+    const ExportOutput* behind = nullptr;
+    for (const auto& output : outputs_) {
+        if (!behind || output->done() * behind->total() < behind->done() * output->total())
+            behind = output.get();
+    }
+    return {behind->done(), behind->total()};
+}
+
+} // namespace stukniecia

@@ -1,0 +1,159 @@
+#include "FrameFileChecks.h"
+#include "ProgramRun.h"
+#include "TemporaryFolder.h"
+#include "VideoProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+namespace stukniecia::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto patience = std::chrono::seconds(60);
+
+// Waits until `ready` holds, or gives up.
+template <class Ready>
+bool waitUntil(Ready ready)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::size_t framesIn(const std::string& countFolder)
+{
+    std::error_code missing;
+    std::size_t frames = 0;
+    for (const auto& entry : fs::directory_iterator(countFolder, missing)) {
+        if (entry.path().extension() == ".bmp")
+            ++frames;
+    }
+    return frames;
+}
+
+// The largest file the program has open that has no name yet: a video being
+// written, or a frame. 0 when there is none.
+std::uintmax_t largestUnnamedFile(pid_t pid)
+{
+    std::uintmax_t largest = 0;
+    std::error_code gone;
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& entry : fs::directory_iterator(fds, gone)) {
+        const fs::path target = fs::read_symlink(entry.path(), gone);
+        struct stat status {};
+        if (!gone && target.string().ends_with(" (deleted)") && ::stat(entry.path().c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode))
+            largest = std::max<std::uintmax_t>(largest, static_cast<std::uintmax_t>(status.st_size));
+    }
+    return largest;
+}
+
+bool videoUnderWay(pid_t pid)
+{
+    return waitUntil([&] { return largestUnnamedFile(pid) > 20'000; });
+}
+
+class ProgramStopSignal : public ::testing::TestWithParam<int> {};
+
+// SIGINT or SIGTERM halfway: exit 128 + the signal, and the video is
+// finished so that it plays what was encoded; frames written are whole.
+TEST_P(ProgramStopSignal, LeavesAPlayableVideoAndWholeFrames)
+{
+    TemporaryFolder folder;
+    const std::string video = folder / "v.mp4";
+    RunningProgram program({"--guests", "60", "--seed", "3", "--frames", folder / "f", "--video", video});
+    ASSERT_TRUE(videoUnderWay(program.pid()));
+    program.signal(GetParam());
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.exitCode, 128 + GetParam()) << result.err;
+    EXPECT_NE(result.err.find("przerwano po "), std::string::npos) << result.err;
+
+    const auto facts = probeVideo(video);
+    ASSERT_TRUE(facts);
+    EXPECT_GT(facts->frames, 0);
+    EXPECT_LT(facts->frames, 30 + 1770 + 90);
+    EXPECT_NEAR(facts->duration, facts->frames / 30.0, 0.1);
+    expectNoTemporaryFile(folder);
+    expectEveryFrameWhole(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopSignal, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
+
+// A second Ctrl-C while the first one's stop is being completed: out at once,
+// with whole frames and no video (an unfinished one is no file at all).
+TEST(ProgramStopSignalTwice, LeavesCompleteFilesOnly)
+{
+    TemporaryFolder folder;
+    const std::string video = folder / "v.mkv";
+    RunningProgram program({"--guests", "60", "--seed", "3", "--frames", folder / "f", "--video", video});
+    ASSERT_TRUE(waitUntil([&] { return framesIn(folder / "f/60") >= 20; }));
+    program.signal(SIGINT);
+    program.signal(SIGINT);
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.exitCode, 130) << result.err;
+    expectNoTemporaryFile(folder);
+    expectEveryFrameWhole(folder);
+    if (result.err.find("przerwano natychmiast") != std::string::npos) {
+        EXPECT_FALSE(fs::exists(video));
+    } else {
+        // Both came only once the first stop was complete.
+        EXPECT_TRUE(probeVideo(video)) << result.err;
+    }
+}
+
+struct KillCase {
+    const char* name;
+    std::vector<std::string> arguments; // "@" the test's folder
+    bool frames;                        // under way once frames are there, else once the video grows
+};
+
+void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgramKilled : public ::testing::TestWithParam<KillCase> {};
+
+// SIGKILL gives the program no say: what it was writing had no name yet.
+TEST_P(ProgramKilled, LeavesNoTemporaryFile)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> arguments = GetParam().arguments;
+    for (std::string& a : arguments) {
+        if (a.front() == '@')
+            a = folder.path().string() + a.substr(1);
+    }
+    RunningProgram program(arguments);
+    if (GetParam().frames)
+        ASSERT_TRUE(waitUntil([&] { return framesIn(folder / "f/60") >= 20; }));
+    else
+        ASSERT_TRUE(videoUnderWay(program.pid()));
+    program.signal(SIGKILL);
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.signal, SIGKILL);
+    expectNoTemporaryFile(folder);
+    expectEveryFrameWhole(folder);
+    EXPECT_FALSE(fs::exists(folder / "v.mp4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ProgramKilled,
+    ::testing::Values(KillCase{"Frames", {"--guests", "60", "--seed", "4", "--frames", "@/f"}, true},
+                      KillCase{"Video", {"--guests", "60", "--seed", "4", "--video", "@/v.mp4"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace stukniecia::testing
