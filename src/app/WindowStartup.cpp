@@ -1,5 +1,6 @@
 #include "WindowStartup.h"
 
+#include "ExitStatus.h"
 #include "TahomaFaces.h"
 
 #include <QApplication>
@@ -7,7 +8,119 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
 namespace stukniecia {
+
+namespace {
+
+std::string programName(const char* argv0)
+{
+    const std::string path = argv0 ? argv0 : "stukniecia";
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+std::string variableText(const char* name)
+{
+    if (!isSet(name))
+        return std::string(name) + " nieustawiona";
+    return std::string(name) + "=" + std::getenv(name);
+}
+
+void sayNoDisplay(const std::string& program, bool displaySet)
+{
+    const std::string why = displaySet ? "nie udało się połączyć z ekranem (" + variableText("DISPLAY") + ", " +
+                                             variableText("WAYLAND_DISPLAY") + ")"
+                                       : "nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY, więc nie ma ekranu";
+    const std::string text = program + ": nie można otworzyć okna: " + why +
+                             ".\nBez okna przebieg zapiszesz opcją --frames KATALOG (klatki BMP) lub --video PLIK "
+                             "(film), np.: " +
+                             program + " --guests 30 --video stukniecia.mp4\n";
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+// What Qt says while it connects to the display, held back: when it cannot
+// connect it ends the process with a fatal message (an abort), which is said
+// here in the program's own words, and its own messages are dropped; when it
+// connects they are passed on as they came.
+class ConnectionMessages {
+public:
+    explicit ConnectionMessages(std::string program) : program_(std::move(program))
+    {
+        self() = this;
+        previous_ = qInstallMessageHandler(&ConnectionMessages::hold);
+    }
+    ~ConnectionMessages()
+    {
+        qInstallMessageHandler(previous_);
+        self() = nullptr;
+        for (const Held& m : held_)
+            qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    }
+    ConnectionMessages(const ConnectionMessages&) = delete;
+    ConnectionMessages& operator=(const ConnectionMessages&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        // Qt's contexts point into its own static strings.
+        const char* file;
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+    };
+
+    static ConnectionMessages*& self()
+    {
+        static ConnectionMessages* current = nullptr;
+        return current;
+    }
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        ConnectionMessages* messages = self();
+        if (!messages)
+            return;
+        if (type == QtFatalMsg) {
+            // Qt is half made: nothing of it can be unwound or destroyed.
+            sayNoDisplay(messages->program_, isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"));
+            std::_Exit(exitFailure);
+        }
+        const std::lock_guard lock(messages->mutex_);
+        messages->held_.push_back({type, context.file, context.line, context.function, context.category, text});
+    }
+
+    std::string program_;
+    QtMessageHandler previous_ = nullptr;
+    std::mutex mutex_;
+    std::vector<Held> held_;
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv)
+{
+    const std::string program = programName(argc > 0 ? argv[0] : nullptr);
+    if (!isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        sayNoDisplay(program, false);
+        return nullptr;
+    }
+    const ConnectionMessages messages(program);
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 void prepareWindowApplication(QApplication& app)
 {

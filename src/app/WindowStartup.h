@@ -1,9 +1,20 @@
 #pragma once
 
+#include <memory>
+
 class QApplication;
 class QCoreApplication;
 
 namespace stukniecia {
+
+// The window's application object, connected to the display. Without a
+// display to open the window on, the program says so on stderr, in Polish,
+// naming DISPLAY and WAYLAND_DISPLAY and the options that need none, with
+// none of Qt's own messages; then this gives nothing when no display is set,
+// and when one is set but cannot be reached the process ends there with
+// status 1. A platform chosen in QT_QPA_PLATFORM (offscreen, say) is Qt's
+// to open.
+std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv);
 
 // What the window needs before it is made: Qt's own texts in Polish and the
 // Tahoma-compatible faces for the widgets and the picture.

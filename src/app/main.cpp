@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ExitStatus.h"
 #include "FileSizeSignal.h"
 #include "Program.h"
 #include "TForm1.h"
@@ -15,9 +16,11 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return runWithoutWindow(app);
     }
-    QApplication app(argc, argv);
-    prepareWindowApplication(app);
+    const auto app = openWindowApplication(argc, argv);
+    if (!app)
+        return exitFailure;
+    prepareWindowApplication(*app);
     TForm1 form(line.windowOptions());
     form.show();
-    return app.exec();
+    return app->exec();
 }

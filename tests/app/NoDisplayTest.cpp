@@ -1,0 +1,65 @@
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+namespace stukniecia::testing {
+namespace {
+
+struct NoDisplayCase {
+    const char* name;
+    std::vector<std::string> environment; // added to one without DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM
+};
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+// Nothing set, a display that does not answer, a Wayland socket that is not
+// there, the X platform asked for by name: each says so in Polish, with the
+// variables to look at and the options that need no window, and exits 1,
+// with none of Qt's own messages and no abort.
+TEST_P(NoDisplay, SaysSoInPolishAndExitsOne)
+{
+    ProgramOptions options;
+    options.environment = GetParam().environment;
+    const ProgramResult result = runProgram({"--guests", "5"}, options);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("stukniecia: nie można otworzyć okna: ", 0), 0u) << result.err;
+    for (const char* needed : {"DISPLAY", "WAYLAND_DISPLAY", "--frames", "--video"})
+        EXPECT_NE(result.err.find(needed), std::string::npos) << needed << " in " << result.err;
+    for (const char* qtText : {"qt.", "Qt", "plugin", "This application", "XDG_RUNTIME_DIR"})
+        EXPECT_EQ(result.err.find(qtText), std::string::npos) << qtText << " in " << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, NoDisplay,
+    ::testing::Values(NoDisplayCase{"NothingSet", {}},
+                      NoDisplayCase{"DisplayThatDoesNotAnswer", {"DISPLAY=:987"}},
+                      NoDisplayCase{"WaylandSocketThatIsNotThere", {"WAYLAND_DISPLAY=stukniecia-none-0"}},
+                      NoDisplayCase{"XPlatformByName", {"QT_QPA_PLATFORM=xcb"}}),
+    [](const ::testing::TestParamInfo<NoDisplayCase>& info) { return info.param.name; });
+
+// A platform that needs no display is Qt's to open: the window comes up and
+// stays until it is told to go.
+TEST(NoDisplay, OffscreenPlatformStillOpensTheWindow)
+{
+    ProgramOptions options;
+    options.environment = {"QT_QPA_PLATFORM=offscreen"};
+    RunningProgram program({}, options);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    EXPECT_EQ(::waitpid(program.pid(), &status, WNOHANG), 0) << "the program ended by itself";
+    program.signal(SIGTERM);
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.signal, SIGTERM);
+    EXPECT_EQ(result.err.find("nie można otworzyć okna"), std::string::npos) << result.err;
+}
+
+} // namespace
+} // namespace stukniecia::testing
