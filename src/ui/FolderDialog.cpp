@@ -1,12 +1,12 @@
 #include "FolderDialog.h"
 
+#include "DialogPlacement.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 
 #include <vector>
@@ -24,7 +24,7 @@ FolderDialog::FolderDialog(QWidget* parent, const QString& prompt) : QFileDialog
     addPrompt(prompt);
     hideNewFolderButton();
     layout()->activate(); // the size it opens with, prompt included
-    centreOnScreenOf(parent);
+    centreOnParentsScreen(*this, parent);
 }
 
 // The dialog's grid moves down a row for the prompt, which spans it.
@@ -66,18 +66,6 @@ void FolderDialog::hideNewFolderButton()
 {
     if (auto* button = findChild<QToolButton*>(QStringLiteral("newFolderButton")))
         button->hide();
-}
-
-// The window's frame is not known before it is shown (nor the same on every
-// desktop), so it is the dialog's own area that is centred.
-void FolderDialog::centreOnScreenOf(const QWidget* parent)
-{
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect area(QPoint(), size());
-    area.moveCenter(screen->availableGeometry().center());
-    setGeometry(area);
 }
 
 // Return on a typed path takes that path as it stands, whatever the views

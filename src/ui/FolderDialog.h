@@ -23,7 +23,6 @@ public:
 private:
     void addPrompt(const QString& prompt);
     void hideNewFolderButton();
-    void centreOnScreenOf(const QWidget* parent);
     QString typedFolder() const;
 
     QString chosen_;

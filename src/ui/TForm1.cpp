@@ -1,10 +1,12 @@
 #include "TForm1.h"
 
+#include "DialogSaveFilePicker.h"
 #include "FrameFiles.h"
 #include "IconPixels.h"
 #include "ImageView.h"
 #include "ModelErrors.h"
 #include "Panel.h"
+#include "PictureFile.h"
 #include "Random.h"
 #include "Seating.h"
 #include "Sequencer.h"
@@ -13,8 +15,12 @@
 #include "Timer.h"
 #include "TrackBar.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +43,8 @@ const QString caption = QStringLiteral(
     "Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym");
 const QString folderPickerCaption =
     QStringLiteral("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.");
+const QString pauseText = QStringLiteral("Wstrzymaj");
+const QString resumeText = QStringLiteral("Wznów");
 
 // Rendered from the SVG icon at build time, at the sizes desktops ask for.
 QIcon programIcon()
@@ -77,10 +85,12 @@ QPushButton* button(const QString& text, QWidget* parent, const char* name, QRec
 
 } // namespace
 
-TForm1::TForm1(WindowOptions options, QWidget* parent) : QWidget(parent), options_(options)
+TForm1::TForm1(WindowOptions options, QWidget* parent)
+    : QWidget(parent), options_(options), saveFilePicker_(std::make_unique<DialogSaveFilePicker>())
 {
     setUpForm();
     createImage();
+    createMenu();
     createPanel();
     createSaveGroup();
     Timer1 = named(new Timer(this), "Timer1");
@@ -94,6 +104,7 @@ TForm1::TForm1(WindowOptions options, QWidget* parent) : QWidget(parent), option
     arrangeTabOrder();
     connectHandlers();
     errors_.run([this] { FormCreate(); });
+    showRunState();
     Button1->setFocus();
 }
 
@@ -155,6 +166,36 @@ void TForm1::createSaveGroup()
     CheckBox1->setGeometry(425, 19, 157, 17);
 }
 
+// The window's own keys: none that a control of the panel uses while it has
+// the focus (arrows, page keys, Home and End, Space and Return, digits and
+// the fields' editing keys, Qt's Ctrl+E, Ctrl+K and Ctrl+U on X11 among
+// them), so each works wherever the focus is.
+void TForm1::createMenu()
+{
+    const auto separator = [this] {
+        auto* line = new QAction(Image1);
+        line->setSeparator(true);
+        Image1->addAction(line);
+    };
+    savePicture_ = menuEntry(QStringLiteral("Zapisz obraz…"), Qt::CTRL | Qt::Key_S, "savePicture");
+    separator();
+    pause_ = menuEntry(pauseText, Qt::CTRL | Qt::Key_P, "pause");
+    step_ = menuEntry(QStringLiteral("Następne stuknięcie"), Qt::CTRL | Qt::Key_N, "step");
+    separator();
+    copyCommand_ = menuEntry(QStringLiteral("Kopiuj polecenie"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, "copyCommand");
+    Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// A shortcut of the whole window; the menu shows it beside the entry.
+QAction* TForm1::menuEntry(const QString& text, const QKeySequence& shortcut, const char* name)
+{
+    auto* action = named(new QAction(text, Image1), name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    Image1->addAction(action);
+    return action;
+}
+
 void TForm1::arrangeTabOrder()
 {
     setTabOrder(Button1, SpinEdit1);
@@ -164,9 +205,13 @@ void TForm1::arrangeTabOrder()
     setTabOrder(Button2, CheckBox1);
 }
 
+// After every handler, also one that failed, the menu shows what can be done.
 auto TForm1::guarded(void (TForm1::*handler)())
 {
-    return [this, handler] { errors_.run([this, handler] { (this->*handler)(); }); };
+    return [this, handler] {
+        errors_.run([this, handler] { (this->*handler)(); });
+        errors_.run([this] { showRunState(); });
+    };
 }
 
 void TForm1::connectHandlers()
@@ -176,6 +221,10 @@ void TForm1::connectHandlers()
     connect(Timer1, &Timer::tick, this, guarded(&TForm1::Timer1Timer));
     connect(TrackBar1, &TrackBar::changed, this, guarded(&TForm1::TrackBar1Change));
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Click));
+    connect(savePicture_, &QAction::triggered, this, guarded(&TForm1::savePictureClick));
+    connect(pause_, &QAction::triggered, this, guarded(&TForm1::pauseClick));
+    connect(step_, &QAction::triggered, this, guarded(&TForm1::stepClick));
+    connect(copyCommand_, &QAction::triggered, this, guarded(&TForm1::copyCommandClick));
 }
 
 void TForm1::FormCreate()
@@ -200,10 +249,14 @@ void TForm1::Button1Click()
         resize(bmp.width(), bmp.height() + Panel1->height());
         Edit1->setEnabled(false);
         bmp.prepare();
+        // Where the source stands now is the seed that seats this run again.
+        const RunRecipe run{static_cast<std::int32_t>(scene_.mans.size()), randomSeedNow()};
         seatGuests(scene_);
+        run_ = run;
         wyswietlLudzi();
         scene_.resetSequencer();
         frameFailureReported_ = false;
+        paused_ = false;
         Timer1->setEnabled(true);
     } catch (const SeatingJam&) {
         abandonRun();
@@ -212,11 +265,20 @@ void TForm1::Button1Click()
 }
 
 // A jam comes after the guests were partly reseated and the picture cleared:
-// neither the simulation it replaces nor its own can go on ticking.
+// neither the simulation it replaces nor its own can go on ticking, or be
+// made again.
 void TForm1::abandonRun()
 {
     Timer1->setEnabled(false);
+    paused_ = false;
+    run_.reset();
     Edit1->setEnabled(true);
+}
+
+// Started and not yet at its end, ticking or paused.
+bool TForm1::runGoing() const
+{
+    return Timer1->enabled() || paused_;
 }
 
 void TForm1::Timer1Timer()
@@ -227,6 +289,7 @@ void TForm1::Timer1Timer()
         bmp.drawClink(scene_);
     } else {
         Timer1->setEnabled(false);
+        paused_ = false;
         Edit1->setEnabled(true);
         bmp.drawFinal(scene_);
     }
@@ -247,6 +310,60 @@ void TForm1::Button2Click()
     if (!folder.endsWith(u'/'))
         folder += u'/';
     Edit1->setText(folder);
+}
+
+void TForm1::savePictureClick()
+{
+    // The picture when asked for; the run goes on behind the dialog.
+    const Snapshot picture = Image1->picture();
+    if (picture.isNull())
+        return;
+    const QString path = saveFilePicker_->pickSaveFile(
+        this, {QStringLiteral("Zapisz obraz"),
+               {QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("Obraz BMP (*.bmp)")},
+               QStringLiteral("stukniecia-%1-%2.png").arg(scene_.mans.size()).arg(scene_.licznik)});
+    if (path.isEmpty())
+        return;
+    if (const auto failure = savePictureFile(picture, path))
+        throw std::runtime_error(failure->toStdString());
+}
+
+// The menu's pause holds the timer off; the slider is left where it is, and
+// its own pause at the right end holds on when the run is resumed.
+void TForm1::pauseClick()
+{
+    if (!runGoing())
+        return;
+    paused_ = !paused_;
+    Timer1->setEnabled(!paused_);
+}
+
+// One tick of a run that stands still, by the menu's pause or the slider's.
+void TForm1::stepClick()
+{
+    if (!stepAllowed())
+        return;
+    Timer1Timer();
+}
+
+bool TForm1::stepAllowed() const
+{
+    return runGoing() && (paused_ || Timer1->interval() == 0);
+}
+
+void TForm1::copyCommandClick()
+{
+    if (run_)
+        QGuiApplication::clipboard()->setText(reproducingCommand(*run_, QCoreApplication::applicationFilePath()));
+}
+
+void TForm1::showRunState()
+{
+    savePicture_->setEnabled(!Image1->picture().isNull());
+    pause_->setEnabled(runGoing());
+    pause_->setText(paused_ ? resumeText : pauseText);
+    step_->setEnabled(stepAllowed());
+    copyCommand_->setEnabled(run_.has_value());
 }
 
 void TForm1::wyswietlLudzi()
@@ -316,6 +433,11 @@ void TForm1::setFolderPicker(std::unique_ptr<FolderPicker> picker)
 void TForm1::setErrorDisplay(std::unique_ptr<ErrorDisplay> display)
 {
     errors_.setDisplay(std::move(display));
+}
+
+void TForm1::setSaveFilePicker(std::unique_ptr<SaveFilePicker> picker)
+{
+    saveFilePicker_ = std::move(picker);
 }
 
 } // namespace stukniecia

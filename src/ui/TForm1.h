@@ -3,6 +3,8 @@
 #include "DialogFolderPicker.h"
 #include "ErrorHandler.h"
 #include "FrameWriter.h"
+#include "RunRecipe.h"
+#include "SaveFilePicker.h"
 #include "Scene.h"
 #include "SceneBitmap.h"
 #include "WindowOptions.h"
@@ -12,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -45,6 +48,12 @@ public:
     void TrackBar1Change();
     void CheckBox1Click();
 
+    // The picture's context menu, each entry also a shortcut of the window.
+    void savePictureClick(); // "Zapisz obraz…"
+    void pauseClick();       // "Wstrzymaj" / "Wznów"
+    void stepClick();        // "Następne stuknięcie"
+    void copyCommandClick(); // "Kopiuj polecenie"
+
     // Draws every guest and shows the picture.
     void wyswietlLudzi();
 
@@ -52,18 +61,26 @@ public:
     // simulation back.
     void setFolderPicker(std::unique_ptr<FolderPicker> picker);
     void setErrorDisplay(std::unique_ptr<ErrorDisplay> display);
+    void setSaveFilePicker(std::unique_ptr<SaveFilePicker> picker);
     const Scene& scene() const { return scene_; }
+    // The run last started; empty before the first start and after a jam.
+    const std::optional<RunRecipe>& run() const { return run_; }
 
 private:
     void setUpForm();
     void createImage();
     void createPanel();
     void createSaveGroup();
+    void createMenu();
+    QAction* menuEntry(const QString& text, const QKeySequence& shortcut, const char* name);
     void arrangeTabOrder();
     void connectHandlers();
 
     auto guarded(void (TForm1::*handler)());
     void abandonRun();
+    bool runGoing() const;
+    bool stepAllowed() const;
+    void showRunState();
     void showBitmap();
     SceneBitmap& bitmap();
     void saveFrame() noexcept;
@@ -84,12 +101,23 @@ private:
     QCheckBox* CheckBox1 = nullptr;
     Timer* Timer1 = nullptr;
 
+    // The picture's context menu.
+    QAction* savePicture_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* step_ = nullptr;
+    QAction* copyCommand_ = nullptr;
+
     WindowOptions options_;
     ErrorHandler errors_{this};
     std::unique_ptr<FolderPicker> folderPicker_ = std::make_unique<DialogFolderPicker>();
+    std::unique_ptr<SaveFilePicker> saveFilePicker_;
     Scene scene_;
     std::optional<SceneBitmap> bmp_; // made by FormCreate
     FrameWriter frames_;
+    std::optional<RunRecipe> run_;
+    // Held by the menu's pause, not by the slider: the timer is off until
+    // the menu resumes the run.
+    bool paused_ = false;
     // The user has been told of a lost frame since the run started or the
     // check box was last ticked.
     bool frameFailureReported_ = false;

@@ -1,5 +1,6 @@
 #include "FolderDialogTest.h"
 
+#include "DialogDriving.h"
 #include "DialogFolderPicker.h"
 #include "FolderDialog.h"
 #include "TemporaryFolder.h"
@@ -23,39 +24,10 @@ namespace {
 
 const QString prompt = QString::fromUtf8("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.");
 
-// Runs `answer` in the picker's dialog once it is open, then returns what the
-// picker returned. A dialog the answer left open is closed, so that a wrong
-// answer fails the test instead of hanging it.
 QString pickWith(QWidget& parent, const std::function<void(QWidget& dialog)>& answer)
 {
-    QTimer::singleShot(0, [answer] {
-        QWidget* dialog = nullptr;
-        if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 5000))
-            return;
-        if (QTest::qWaitForWindowExposed(dialog))
-            answer(*dialog);
-        QTimer::singleShot(2000, dialog, [dialog] { dialog->close(); });
-    });
     DialogFolderPicker picker;
-    return picker.pickFolder(&parent, prompt);
-}
-
-// Types into the dialog's focused field as a user does: only once the dialog
-// is active and the field has the keyboard (before that, the dialog writes
-// what its views select into the field, over what is being typed); the
-// completion list that may open while typing is closed before Return.
-void typeAndReturn(QWidget& dialog, const QString& text)
-{
-    if (!QTest::qWaitForWindowActive(&dialog))
-        return;
-    QWidget* field = dialog.focusWidget();
-    if (!field || !QTest::qWaitFor([field] { return field->hasFocus(); }))
-        return;
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-    if (QWidget* popup = QApplication::activePopupWidget())
-        QTest::keyClick(popup, Qt::Key_Escape);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    return answerDialog<QString>([&] { return picker.pickFolder(&parent, prompt); }, answer);
 }
 
 } // namespace

@@ -40,15 +40,6 @@ using namespace stukniecia;
 
 namespace {
 
-class RecordingDisplay : public ErrorDisplay {
-public:
-    explicit RecordingDisplay(std::vector<ShownError>& log) : log_(log) {}
-    void showError(QWidget*, const QString& title, const QString& text) override { log_.push_back({title, text}); }
-
-private:
-    std::vector<ShownError>& log_;
-};
-
 // Stands in for the real box: opens a nested event loop, as the box does,
 // and keeps it open until the run ends or `timeoutMs` passes, noting the
 // clink count as it opens and closes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingDisplay.h"
 #include "TForm1.h"
 
 #include <QObject>
@@ -7,11 +8,6 @@
 
 #include <memory>
 #include <vector>
-
-struct ShownError {
-    QString title;
-    QString text;
-};
 
 class WindowTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,704 @@
+#include "WindowMenuTest.h"
+
+#include "FormChild.h"
+#include "FrameWriter.h"
+#include "ImageView.h"
+#include "Random.h"
+#include "RunDrawing.h"
+#include "RunRecipe.h"
+#include "SpinEdit.h"
+#include "TemporaryFolder.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+
+using namespace stukniecia;
+using stukniecia::testing::TemporaryFolder;
+
+namespace {
+
+// Answers with the queued paths, one per call; cancels when none is left.
+// `whileOpen` runs as the dialog would be open, before the answer.
+class ScriptedSavePicker : public SaveFilePicker {
+public:
+    ScriptedSavePicker(std::vector<QString>& answers, std::vector<QString>& captions)
+        : answers_(answers), captions_(captions)
+    {
+    }
+    QString pickSaveFile(QWidget*, const SaveFileRequest& request) override
+    {
+        captions_.push_back(request.caption);
+        if (whileOpen)
+            whileOpen();
+        if (answers_.empty())
+            return {};
+        QString answer = answers_.front();
+        answers_.erase(answers_.begin());
+        return answer;
+    }
+    std::function<void()> whileOpen;
+
+private:
+    std::vector<QString>& answers_;
+    std::vector<QString>& captions_;
+};
+
+// The browse button's dialog would block the test.
+class CancellingFolderPicker : public FolderPicker {
+public:
+    QString pickFolder(QWidget*, const QString&) override { return {}; }
+};
+
+struct MenuEntry {
+    QString text; // "-" for a separator
+    QKeySequence shortcut;
+    bool enabled = false;
+
+    friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
+};
+
+const QString savePictureText = QString::fromUtf8("Zapisz obraz…");
+const QString pauseText = QString::fromUtf8("Wstrzymaj");
+const QString resumeText = QString::fromUtf8("Wznów");
+const QString stepText = QString::fromUtf8("Następne stuknięcie");
+const QString copyCommandText = QString::fromUtf8("Kopiuj polecenie");
+
+// Opens the picture's context menu as a right click does and reads its
+// entries; clicks the one called `choose`, when given, else closes it.
+std::vector<MenuEntry> openMenu(TForm1& form, const QString& choose = {})
+{
+    std::vector<MenuEntry> shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            shown.push_back({a->isSeparator() ? QStringLiteral("-") : a->text(), a->shortcut(), a->isEnabled()});
+            if (!a->isSeparator() && a->text() == choose)
+                chosen = a;
+        }
+        if (!chosen) {
+            menu->close();
+            return;
+        }
+        const QPoint at = menu->actionGeometry(chosen).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    });
+    ImageView* image = child<ImageView>(form, "Image1");
+    const QPoint at = image->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, image->mapToGlobal(at));
+    QApplication::sendEvent(image, &event);
+    return shown;
+}
+
+char* describe(const std::vector<MenuEntry>& entries)
+{
+    QStringList texts;
+    for (const MenuEntry& e : entries)
+        texts << QString("%1 [%2]%3").arg(e.text, e.shortcut.toString(), e.enabled ? "" : " off");
+    return qstrdup(qPrintable(texts.join(", ")));
+}
+
+// The text a keyboard gives with the key, as X11 gives it: a control
+// character for Ctrl and a letter.
+QString textOf(QKeyCombination key)
+{
+    const int k = key.key();
+    const Qt::KeyboardModifiers mods = key.keyboardModifiers();
+    if ((mods & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
+        return QChar{char16_t(k - Qt::Key_A + 1)};
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    if (k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde) {
+        const QChar c{char16_t(k)};
+        return (mods & Qt::ShiftModifier) ? QString(c) : QString(c.toLower());
+    }
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Delete:
+        return QStringLiteral("\x7f");
+    default:
+        return {};
+    }
+}
+
+// Whether the control takes the key for itself when it has the focus, asked
+// as Qt asks it: first whether it claims the key before any shortcut
+// (ShortcutOverride), then whether its key handler accepts it. Handed to the
+// control itself: through the application, a key press that no keyboard made
+// goes to the window's shortcuts first.
+bool takesKey(QWidget* control, QKeyCombination key)
+{
+    QObject* receiver = control;
+    QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers(), textOf(key));
+    claim.ignore();
+    receiver->event(&claim);
+    if (claim.isAccepted())
+        return true;
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), textOf(key));
+    receiver->event(&press); // accepted unless a handler ignores it, as Qt sends it
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers(), textOf(key));
+    receiver->event(&release);
+    return press.isAccepted();
+}
+
+// Everything of a control that a key it uses would change.
+QString stateOf(QWidget* control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return QString("%1|%2|%3").arg(edit->text()).arg(edit->cursorPosition()).arg(edit->selectedText());
+    if (auto* spin = qobject_cast<SpinEdit*>(control)) {
+        const auto* edit = spin->findChild<QLineEdit*>();
+        return QString("%1|%2|%3").arg(spin->text()).arg(edit->cursorPosition()).arg(edit->selectedText());
+    }
+    if (auto* slider = qobject_cast<TrackBar*>(control))
+        return QString::number(slider->position());
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return QString("%1|%2").arg(button->isDown()).arg(button->isChecked());
+    return {};
+}
+
+bool activate(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+bool focus(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    return QTest::qWaitFor([control] { return control->hasFocus(); }, 2000);
+}
+
+void pressShortcut(TForm1& form, const QKeySequence& shortcut)
+{
+    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+    QTest::keyClick(target, shortcut[0].key(), shortcut[0].keyboardModifiers());
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool samePixels(const QImage& image, const Snapshot& picture)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.size() != QSize(picture.width(), picture.height()))
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        if (std::memcmp(rgb.constScanLine(y), picture.row(y), std::size_t(picture.width()) * sizeof(Pixel)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void WindowMenuTest::init()
+{
+    errors_.clear();
+    saveAnswers_.clear();
+    saveCaptions_.clear();
+    form_ = std::make_unique<TForm1>();
+    RandSeed(20240601); // the same seating every run
+    form_->setErrorDisplay(std::make_unique<RecordingDisplay>(errors_));
+    form_->setSaveFilePicker(std::make_unique<ScriptedSavePicker>(saveAnswers_, saveCaptions_));
+    form_->setFolderPicker(std::make_unique<CancellingFolderPicker>());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(activate(*form_));
+}
+
+void WindowMenuTest::cleanup()
+{
+    form_.reset();
+}
+
+void WindowMenuTest::start()
+{
+    child<QPushButton>(*form_, "Button1")->click();
+}
+
+// A run at the slowest pace, held by the menu's pause before its first tick.
+void WindowMenuTest::startPaused()
+{
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1);
+    start();
+    action("pause")->trigger();
+}
+
+QAction* WindowMenuTest::action(const char* name) const
+{
+    auto* found = form_->findChild<QAction*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no menu entry %s", name);
+    return found;
+}
+
+void WindowMenuTest::menuShowsEachEntryWithItsShortcut()
+{
+    startPaused();
+    const std::vector<MenuEntry> expected = {
+        {savePictureText, QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {"-", {}, true},
+        {resumeText, QKeySequence(Qt::CTRL | Qt::Key_P), true},
+        {stepText, QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {"-", {}, true},
+        {copyCommandText, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true},
+    };
+    const std::vector<MenuEntry> shown = openMenu(*form_);
+    QVERIFY2(shown == expected, describe(shown));
+    // Each shortcut is the window's, wherever the focus is.
+    for (const QAction* a : child<ImageView>(*form_, "Image1")->actions())
+        QVERIFY(a->isSeparator() || a->shortcutContext() == Qt::WindowShortcut);
+}
+
+void WindowMenuTest::entriesFollowTheRun()
+{
+    const auto enabled = [this] {
+        QStringList on;
+        for (const MenuEntry& e : openMenu(*form_))
+            if (e.enabled && e.text != "-")
+                on << e.text;
+        return on;
+    };
+    const auto pauseShows = [this] { return action("pause")->text(); };
+    QCOMPARE(enabled(), QStringList());
+
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1); // 999 ms: no tick in between
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(2);
+    start();
+    QCOMPARE(enabled(), (QStringList{savePictureText, pauseText, copyCommandText}));
+    action("pause")->trigger();
+    QCOMPARE(pauseShows(), resumeText);
+    QCOMPARE(enabled(), (QStringList{savePictureText, resumeText, stepText, copyCommandText}));
+    action("pause")->trigger();
+    QCOMPARE(pauseShows(), pauseText);
+
+    // The slider's own pause: a step may be taken, the menu's pause is not on.
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    QCOMPARE(enabled(), (QStringList{savePictureText, pauseText, stepText, copyCommandText}));
+
+    action("step")->trigger();
+    action("step")->trigger(); // the end of two guests' one clink
+    QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
+    QCOMPARE(enabled(), (QStringList{savePictureText, copyCommandText}));
+
+    // A jam leaves no run to make again, only its picture.
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(250);
+    start();
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QCOMPARE(enabled(), (QStringList{savePictureText}));
+}
+
+void WindowMenuTest::menuEntriesDoWhatTheirShortcutsDo_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("save picture") << savePictureText << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("resume") << resumeText << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("step") << stepText << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("copy command") << copyCommandText << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
+// The same paused run, once through the menu and once through the shortcut:
+// both do the same, and do something.
+void WindowMenuTest::menuEntriesDoWhatTheirShortcutsDo()
+{
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, shortcut);
+    const TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    const auto summary = [&](const QString& saved) {
+        return QString("clinks %1, %2, timer %3, clipboard %4, dialogs %5, saved %6")
+            .arg(form_->scene().licznik)
+            .arg(action("pause")->text())
+            .arg(child<Timer>(*form_, "Timer1")->enabled())
+            .arg(QGuiApplication::clipboard()->text())
+            .arg(saveCaptions_.size())
+            .arg(QFileInfo::exists(dir.filePath(saved)));
+    };
+    const auto outcome = [&](bool throughMenu) {
+        init();
+        QGuiApplication::clipboard()->clear();
+        const QString saved = throughMenu ? "menu.png" : "key.png";
+        saveAnswers_ = {dir.filePath(saved)};
+        startPaused();
+        if (throughMenu)
+            openMenu(*form_, entry);
+        else
+            pressShortcut(*form_, shortcut);
+        return summary(saved);
+    };
+    init();
+    QGuiApplication::clipboard()->clear();
+    startPaused();
+    const QString untouched = summary("none.png");
+    const QString byMenu = outcome(true);
+    const QString byKey = outcome(false);
+    QCOMPARE(byKey, byMenu);
+    QVERIFY2(byMenu != untouched, qPrintable(byMenu));
+    QVERIFY(errors_.empty());
+}
+
+// The probe below finds every key the controls use: Space and Return on
+// the buttons, Space on the check box, the arrows, page keys, Home and End
+// on the slider, and in the fields what they type and every binding of
+// Qt's editing keys on this platform (Ctrl+K and Ctrl+U on X11 among them).
+void WindowMenuTest::probeSeesTheKeysTheControlsUse_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QKeySequence>("key");
+    const auto row = [](const char* control, const QKeySequence& key) {
+        QTest::addRow("%s %s", control, qPrintable(key.toString())) << QString(control) << key;
+    };
+    for (const char* button : {"Button1", "Button2"}) {
+        row(button, QKeySequence(Qt::Key_Space));
+        row(button, QKeySequence(Qt::Key_Return));
+    }
+    row("CheckBox1", QKeySequence(Qt::Key_Space));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                        Qt::Key_Home, Qt::Key_End})
+        row("TrackBar1", QKeySequence(key));
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_5, Qt::Key_Minus, Qt::Key_Home, Qt::Key_End, Qt::Key_Left,
+                        Qt::Key_Backspace})
+        row("SpinEdit1", QKeySequence(key));
+    for (Qt::Key key : {Qt::Key_5, Qt::Key_A, Qt::Key_Backslash, Qt::Key_Space, Qt::Key_Backspace})
+        row("Edit1", QKeySequence(key));
+    const QKeySequence::StandardKey editing[] = {
+        QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste,
+        QKeySequence::Cut, QKeySequence::Delete, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine, QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine, QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord};
+    for (QKeySequence::StandardKey standard : editing)
+        for (const QKeySequence& binding : QKeySequence::keyBindings(standard)) {
+            row("Edit1", binding);
+            row("SpinEdit1", binding);
+        }
+}
+
+void WindowMenuTest::probeSeesTheKeysTheControlsUse()
+{
+    QFETCH(QString, control);
+    QFETCH(QKeySequence, key);
+    QWidget* widget = child<QWidget>(*form_, qPrintable(control));
+    QVERIFY(focus(widget));
+    QVERIFY(takesKey(widget, key[0]));
+}
+
+void WindowMenuTest::shortcutsLeaveTheFocusedControlItsKeys_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("entry");
+    for (const char* control : {"Button1", "SpinEdit1", "TrackBar1", "Edit1", "Button2", "CheckBox1"})
+        for (const char* entry : {"savePicture", "pause", "step", "copyCommand"})
+            QTest::addRow("%s %s", control, entry) << QString(control) << QString(entry);
+}
+
+// With each control focused, each shortcut: the control does not take the
+// key (so the shortcut steals nothing from it), and pressed as a user does,
+// the key runs the entry (when it is enabled) and leaves the control as it
+// was. The folder field is disabled during a run: it is tried after one.
+void WindowMenuTest::shortcutsLeaveTheFocusedControlItsKeys()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, entry);
+    if (control == "Edit1") {
+        child<SpinEdit>(*form_, "SpinEdit1")->setValue(2);
+        start();
+        while (child<Timer>(*form_, "Timer1")->enabled())
+            form_->Timer1Timer();
+    } else {
+        startPaused();
+    }
+    QAction* a = action(qPrintable(entry));
+    QWidget* widget = child<QWidget>(*form_, qPrintable(control));
+    QVERIFY(focus(widget));
+    const QKeyCombination key = a->shortcut()[0];
+    QVERIFY2(!takesKey(widget, key), qPrintable(control + " uses " + a->shortcut().toString()));
+
+    const bool enabled = a->isEnabled();
+    const QString before = stateOf(widget);
+    QSignalSpy triggered(a, &QAction::triggered);
+    std::unique_ptr<QSignalSpy> pressed;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        pressed = std::make_unique<QSignalSpy>(button, &QAbstractButton::pressed);
+    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+    QCOMPARE(triggered.count(), enabled ? 1 : 0);
+    QCOMPARE(stateOf(widget), before);
+    QVERIFY(!pressed || pressed->isEmpty());
+    QCOMPARE(form_->focusWidget(), widget);
+}
+
+void WindowMenuTest::pauseHoldsTheRunAndLeavesTheSlider()
+{
+    TrackBar* slider = child<TrackBar>(*form_, "TrackBar1");
+    const Timer* timer = child<Timer>(*form_, "Timer1");
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(30);
+    slider->setPosition(995); // 5 ms
+    start();
+    QTRY_VERIFY(form_->scene().licznik >= 2);
+
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    const int held = form_->scene().licznik;
+    QTest::qWait(100);
+    QCOMPARE(form_->scene().licznik, held);
+    QCOMPARE(slider->position(), 995);
+    QCOMPARE(timer->interval(), 5);
+    QCOMPARE(action("pause")->text(), resumeText);
+    QVERIFY(!child<QLineEdit>(*form_, "Edit1")->isEnabled()); // still a run
+
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(action("pause")->text(), pauseText);
+    QTRY_VERIFY(form_->scene().licznik > held);
+    QVERIFY(errors_.empty());
+}
+
+void WindowMenuTest::resumeKeepsTheSlidersPause()
+{
+    TrackBar* slider = child<TrackBar>(*form_, "TrackBar1");
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(30);
+    slider->setPosition(995);
+    start();
+    action("pause")->trigger();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End); // the slider's pause as well
+    action("pause")->trigger();
+    const int held = form_->scene().licznik;
+    QTest::qWait(100);
+    QCOMPARE(form_->scene().licznik, held);
+    QCOMPARE(action("pause")->text(), pauseText);
+    QVERIFY(action("step")->isEnabled());
+
+    QTest::keyClick(slider, Qt::Key_Left); // 1 ms
+    QTRY_VERIFY(form_->scene().licznik > held);
+}
+
+// Frames appear one per step, each the picture the step drew; the step
+// after the last clink is the end, as a tick's is.
+void WindowMenuTest::stepDrawsCountsAndSavesOneTick()
+{
+    const TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
+    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
+    startPaused();
+    const QDir countFolder(dir.filePath("3"));
+    const ImageView* image = child<ImageView>(*form_, "Image1");
+    QStringList expected;
+    for (int i = 1; i <= 3; ++i) {
+        const Snapshot before = image->picture();
+        pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(form_->scene().licznik, i);
+        QVERIFY(image->picture().bits() != before.bits());
+        expected << QString("%1.bmp").arg(i);
+        QCOMPARE(countFolder.entryList(QDir::Files, QDir::Name), expected);
+        QVERIFY(samePixels(QImage(countFolder.filePath(expected.back())), image->picture()));
+        QCOMPARE(action("pause")->text(), resumeText);
+    }
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(form_->scene().licznik, 3);
+    QCOMPARE(countFolder.entryList(QDir::Files, QDir::Name), expected);
+    QVERIFY(samePixels(QImage(countFolder.filePath("3.bmp")), image->picture())); // the final caption
+    QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
+    QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
+    QVERIFY(!action("pause")->isEnabled());
+    QCOMPARE(action("pause")->text(), pauseText);
+    QVERIFY(!action("step")->isEnabled());
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_N)); // nothing left
+    QCOMPARE(countFolder.entryList(QDir::Files, QDir::Name), expected);
+    QVERIFY(errors_.empty());
+}
+
+void WindowMenuTest::stepAlsoInTheSlidersPause()
+{
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start();
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(form_->scene().licznik, 1);
+    QVERIFY(child<Timer>(*form_, "Timer1")->enabled());
+    QCOMPARE(child<TrackBar>(*form_, "TrackBar1")->position(), 1000);
+}
+
+void WindowMenuTest::savedPictureIsThePictureShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bmp");
+    QTest::newRow("png") << "obraz.png" << false;
+    QTest::newRow("bmp") << "obraz.bmp" << true;
+    QTest::newRow("BMP") << "OBRAZ.BMP" << true;
+    QTest::newRow("other name") << "obraz.bmp.png" << false;
+}
+
+// PNG holds exactly the picture's pixels; BMP is the frame file's bytes.
+void WindowMenuTest::savedPictureIsThePictureShown()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bmp);
+    const TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(5);
+    startPaused();
+    for (int i = 0; i < 4; ++i)
+        action("step")->trigger();
+    const Snapshot shown = child<ImageView>(*form_, "Image1")->picture();
+
+    saveAnswers_ = {dir.filePath(name)};
+    action("savePicture")->trigger();
+    QCOMPARE(saveCaptions_, std::vector<QString>{QString("Zapisz obraz")});
+    QVERIFY(errors_.empty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    const QByteArray saved = fileBytes(dir.filePath(name));
+    if (bmp) {
+        FrameWriter frames;
+        QVERIFY(!frames.write(shown, dir.filePath("frames/").toStdString(), 5, 4));
+        QVERIFY(saved == fileBytes(dir.filePath("frames/5/4.bmp")));
+    } else {
+        QVERIFY(saved.startsWith("\x89PNG\r\n\x1a\n"));
+        QVERIFY(samePixels(QImage::fromData(saved, "png"), shown));
+    }
+}
+
+// The run goes on behind the dialog; what is saved is the picture when the
+// user asked.
+void WindowMenuTest::savedPictureIsTakenWhenAskedFor()
+{
+    const TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    startPaused();
+    const Snapshot asked = child<ImageView>(*form_, "Image1")->picture();
+    auto picker = std::make_unique<ScriptedSavePicker>(saveAnswers_, saveCaptions_);
+    picker->whileOpen = [this] { form_->Timer1Timer(); };
+    form_->setSaveFilePicker(std::move(picker));
+    saveAnswers_ = {dir.filePath("obraz.png")};
+    action("savePicture")->trigger();
+    QCOMPARE(form_->scene().licznik, 1);
+    QVERIFY(samePixels(QImage(dir.filePath("obraz.png")), asked));
+    QVERIFY(!samePixels(QImage(dir.filePath("obraz.png")), child<ImageView>(*form_, "Image1")->picture()));
+}
+
+void WindowMenuTest::cancelledPictureSaveWritesNothing()
+{
+    TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    folder.enter();
+    startPaused();
+    action("savePicture")->trigger(); // no answer: cancelled
+    QCOMPARE(saveCaptions_.size(), std::size_t(1));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(errors_.empty());
+}
+
+void WindowMenuTest::pictureThatCannotBeSavedIsTold()
+{
+    const TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    startPaused();
+    const QString path = dir.filePath("brak/obraz.png");
+    saveAnswers_ = {path};
+    action("savePicture")->trigger();
+    QCOMPARE(errors_.size(), std::size_t(1));
+    QCOMPARE(errors_[0].text, QString::fromUtf8("Nie zapisano obrazu %1: nie ma takiego katalogu.").arg(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The window started with --guests 7 --seed 99: the first run's command
+// carries both; a later run's, its own seed.
+void WindowMenuTest::copiedCommandMakesTheRunAgain()
+{
+    TForm1 form(WindowOptions{7, 99});
+    form.setErrorDisplay(std::make_unique<RecordingDisplay>(errors_));
+    child<TrackBar>(form, "TrackBar1")->setPosition(1000);
+    child<QPushButton>(form, "Button1")->click();
+    const QString program = QCoreApplication::applicationFilePath();
+    form.findChild<QAction*>("copyCommand")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             program + QString(" --guests 7 --seed 99 --video stukniecia.mp4"));
+
+    child<SpinEdit>(form, "SpinEdit1")->setValue(12);
+    child<QPushButton>(form, "Button1")->click();
+    form.findChild<QAction*>("copyCommand")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             program + QString(" --guests 12 --seed %1 --video stukniecia.mp4").arg(form.run()->seed));
+    QVERIFY(errors_.empty());
+}
+
+void WindowMenuTest::commandNamesTheProgramAsTheShellFindsIt()
+{
+    const TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    const auto executable = [&dir](const QString& path) {
+        QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(path)).absolutePath()));
+        QFile file(dir.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    executable("bin/stukniecia");
+    executable("other/stukniecia");
+    executable("my folder/it's/stukniecia");
+    const QByteArray path = qgetenv("PATH");
+    const RunRecipe run{30, 7};
+    const auto command = [&](const QString& searched, const QString& program) {
+        qputenv("PATH", dir.filePath(searched).toLocal8Bit());
+        return reproducingCommand(run, dir.filePath(program));
+    };
+    const QString tail = " --guests 30 --seed 7 --video stukniecia.mp4";
+    QCOMPARE(command("bin", "bin/stukniecia"), "stukniecia" + tail);
+    QCOMPARE(command("other", "bin/stukniecia"), dir.filePath("bin/stukniecia") + tail);
+    QCOMPARE(command("bin", "my folder/it's/stukniecia"),
+             "'" + dir.filePath("my folder/it'\\''s/stukniecia") + "'" + tail);
+    qputenv("PATH", path);
+}
+
+// Every run knows the seed with which the export seats its guests where the
+// run seated them, the second and third after start-up as the first.
+void WindowMenuTest::eachRunsSeedReproducesItsSeating()
+{
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    SpinEdit* count = child<SpinEdit>(*form_, "SpinEdit1");
+    std::vector<std::uint64_t> seeds;
+    for (int guests : {7, 5, 7}) {
+        count->setValue(guests);
+        start();
+        action("step")->trigger();
+        QVERIFY(form_->run());
+        QCOMPARE(form_->run()->guests, guests);
+        const RunDrawing drawing(guests, form_->run()->seed);
+        QVERIFY(drawing.scene().mans == form_->scene().mans);
+        seeds.push_back(form_->run()->seed);
+    }
+    QVERIFY(seeds[0] != seeds[1] && seeds[1] != seeds[2] && seeds[0] != seeds[2]);
+    QCOMPARE(seeds[0], std::uint64_t(20240601)); // the source as init() seeded it
+}
