@@ -16,6 +16,7 @@ using EnvironmentChanges = std::vector<std::pair<std::string, std::string>>;
 struct ChildOutput {
     std::int64_t spawnedNs = 0; // CLOCK_MONOTONIC just before the child was spawned
     std::string text;           // everything it wrote to standard output
+    long peakResidentKiB = 0;   // the child's own peak resident memory
 };
 
 // Nothing when the program could not be started or did not exit with 0.

@@ -13,11 +13,11 @@ double quantile(std::vector<double> values, double q)
     return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
 
-void reportRatios(benchmark::State& state, const std::vector<double>& ratios)
+void reportRatios(benchmark::State& state, const std::vector<double>& ratios, const std::string& name)
 {
-    state.counters["ratio_median"] = quantile(ratios, 0.5);
-    state.counters["ratio_q1"] = quantile(ratios, 0.25);
-    state.counters["ratio_q3"] = quantile(ratios, 0.75);
+    state.counters[name + "_median"] = quantile(ratios, 0.5);
+    state.counters[name + "_q1"] = quantile(ratios, 0.25);
+    state.counters[name + "_q3"] = quantile(ratios, 0.75);
     state.counters["pairs"] = static_cast<double>(ratios.size());
 }
 

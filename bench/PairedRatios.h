@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -13,7 +14,7 @@ namespace bench {
 // The q-quantile of the values, interpolated between the two nearest ranks.
 double quantile(std::vector<double> values, double q);
 
-// Counters ratio_median, ratio_q1, ratio_q3 and pairs.
-void reportRatios(benchmark::State& state, const std::vector<double>& ratios);
+// Counters <name>_median, <name>_q1, <name>_q3 and pairs.
+void reportRatios(benchmark::State& state, const std::vector<double>& ratios, const std::string& name = "ratio");
 
 } // namespace bench

@@ -1,6 +1,11 @@
 // Cost of one clink tick's drawing and hand-over as the window makes them, and
 // of a start's drawing. The painting of the window itself is not in here:
 // bench_window measures ticks with the paint the window does for each.
+//
+// ClinkTickAgainstPlainLoop sets the tick against its floor: a plain loop
+// that draws the same line into a uint32_t buffer and copies a caption cell
+// prepared beforehand, the two taking turns in rounds of the same clinks.
+#include "PairedRatios.h"
 #include "Random.h"
 #include "Scene.h"
 #include "SceneBitmap.h"
@@ -9,6 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace stukniecia {
@@ -61,6 +70,121 @@ void ClinkTickWithoutPaint(benchmark::State& state)
     }
 }
 
+// The floor: a one-pixel line stepped along its longer axis, written
+// straight into the pixels, then the caption cell copied row by row.
+class PlainLoop {
+public:
+    PlainLoop(int width, int height, const Bitmap& caption, Rect cell)
+        : width_(width), pixels_(std::size_t(width) * height, 0xFFFFFFFF), cell_(cell)
+    {
+        for (int y = cell.top; y < cell.bottom; ++y)
+            captionRows_.insert(captionRows_.end(), caption.row(y) + cell.left, caption.row(y) + cell.right);
+    }
+
+    void line(Point from, Point to, Pixel pen)
+    {
+        const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+        const int sx = to.x < from.x ? -1 : 1, sy = to.y < from.y ? -1 : 1;
+        const bool xMajor = dx >= dy;
+        const int n = xMajor ? dx : dy, a = xMajor ? dy : dx;
+        int x = from.x, y = from.y, error = n;
+        for (int i = 0; i < n; ++i) {
+            pixels_[std::size_t(y) * width_ + x] = pen;
+            error += 2 * a;
+            if (error >= 2 * n) {
+                error -= 2 * n;
+                (xMajor ? y += sy : x += sx);
+            }
+            (xMajor ? x += sx : y += sy);
+        }
+    }
+
+    void caption()
+    {
+        const int w = cell_.right - cell_.left;
+        for (int y = cell_.top; y < cell_.bottom; ++y)
+            std::memcpy(&pixels_[std::size_t(y) * width_ + cell_.left], &captionRows_[std::size_t(y - cell_.top) * w],
+                        std::size_t(w) * sizeof(Pixel));
+    }
+
+    const Pixel* bits() const { return pixels_.data(); }
+
+private:
+    int width_;
+    std::vector<Pixel> pixels_;
+    Rect cell_;
+    std::vector<Pixel> captionRows_;
+};
+
+// The caption cell of a four-digit count, as the scene draws it: drawn, and
+// its place taken from the face the scene's captions are in.
+Rect captionCell(SceneBitmap& bmp, Scene scene)
+{
+    scene.licznik = 1234;
+    scene.k = 0;
+    scene.l = 1;
+    bmp.setBrushWhite();
+    bmp.drawClink(scene);
+    FontLibrary fonts;
+    FontFace& face = fonts.face("Tahoma", 20);
+    return {10, 10, 10 + face.textWidth(U"Stuknięcia: 1234"), 10 + face.cellHeight()};
+}
+
+template <class Tick>
+double secondsFor(int ticks, Scene& scene, Tick tick)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < ticks; ++i) {
+        if (nextClink(scene) == ClinkOutcome::End) {
+            scene.resetSequencer();
+            nextClink(scene);
+        }
+        tick(scene);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Each iteration is a round: the same clinks drawn as the window draws them
+// (brush, line, caption, hand-over), then by the plain loop.
+void ClinkTickAgainstPlainLoop(benchmark::State& state)
+{
+    constexpr int width = 1280;
+    constexpr int height = 1024;
+    constexpr int ticksPerRound = 2000;
+    SceneBitmap bmp;
+    Scene scene = gridScene(width, height);
+    startScene(bmp, scene);
+    const Rect cell = captionCell(bmp, scene);
+    PlainLoop plain(width, height, bmp.bitmap(), cell);
+    startScene(bmp, scene);
+    Snapshot shown = bmp.snapshot();
+    Scene plainScene = scene;
+
+    std::vector<double> ratios;
+    double ours = 0, floor = 0;
+    for (auto _ : state) {
+        const double a = secondsFor(ticksPerRound, scene, [&](const Scene& s) {
+            bmp.setBrushWhite();
+            bmp.drawClink(s);
+            shown = bmp.snapshot();
+            benchmark::DoNotOptimize(shown.bits());
+        });
+        const double b = secondsFor(ticksPerRound, plainScene, [&](const Scene& s) {
+            const RMan& from = s.mans[std::size_t(s.k)];
+            const RMan& to = s.mans[std::size_t(s.l)];
+            plain.line({from.x, from.y}, {to.x, to.y}, toPixel(static_cast<TColor>(from.color)));
+            plain.caption();
+            benchmark::DoNotOptimize(plain.bits());
+        });
+        ratios.push_back(a / b);
+        ours += a;
+        floor += b;
+    }
+    bench::reportRatios(state, ratios);
+    state.counters["tick_us"] = ours / double(ratios.size()) / ticksPerRound * 1e6;
+    state.counters["plain_us"] = floor / double(ratios.size()) / ticksPerRound * 1e6;
+}
+
 // Not a path the program takes: the window lets each picture go when it
 // takes the next. Holding on to more pictures than the bitmap keeps spares
 // for leaves it no storage to reuse, so every tick copies the whole picture:
@@ -109,6 +233,7 @@ void StartDrawing(benchmark::State& state)
 }
 
 BENCHMARK(ClinkTickWithoutPaint)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClinkTickAgainstPlainLoop)->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholePictureCopyPerTick)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartDrawing)->Unit(benchmark::kMicrosecond);
 

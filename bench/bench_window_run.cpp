@@ -1,29 +1,30 @@
-// One whole simulation of 100 guests at the fastest pace (1 ms) in the real
-// window, on whatever platform QT_QPA_PLATFORM names: start to end outcome,
-// 4951 ticks, every tick's picture handed to the image control. Prints
-// "<ticks> <wall seconds> <process CPU seconds> <image paints> <clinks>
-// <rectangles repainted> <pixels repainted>".
+// One whole simulation in the real window at the fastest pace (1 ms), on
+// whatever platform QT_QPA_PLATFORM names: start to end outcome, every
+// tick's picture handed to the image control. Prints the figures of
+// bench_window_figures.h.
+//
+//   bench_window_run [guests [seed [scale]]]
+//
+// With a scale, the window is resized after the start so that the picture
+// is shown at that scale (0.94 is what a 1920 × 1080 screen gives).
+#include "bench_window_figures.h"
+
 #include "ImageView.h"
-#include "SpinEdit.h"
 #include "TForm1.h"
-#include "WindowStartup.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "WindowStartup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QPushButton>
 
-#include <cstdio>
-#include <ctime>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
 using namespace stukniecia;
-
-constexpr int guests = 100;
-constexpr int ticksPerRun = guests * (guests - 1) / 2 + 1; // every clink, then the end
 
 template <class T>
 T* child(QWidget& form, const char* name)
@@ -31,33 +32,12 @@ T* child(QWidget& form, const char* name)
     return form.findChild<T*>(QString::fromLatin1(name));
 }
 
-// Counts the image control's repaints, the rectangles they covered and
-// their pixels.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    long long rects = 0;
-    long long pixels = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
-                ++rects;
-                pixels += static_cast<long long>(r.width()) * r.height();
-            }
-        }
-        return false;
-    }
-};
-
-double processCpuSeconds()
+// The window so sized that the image area shows the picture at `scale`.
+void showPictureAt(TForm1& form, ImageView& image, double scale)
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    const QSize picture(image.picture().width(), image.picture().height());
+    const QSize area(int(std::ceil(picture.width() * scale)), int(std::ceil(picture.height() * scale)));
+    form.resize(form.size() - image.size() + area);
 }
 
 } // namespace
@@ -66,25 +46,32 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     stukniecia::prepareWindowApplication(app);
-    TForm1 form;
+    const int guests = argc > 1 ? std::atoi(argv[1]) : 100;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const double scale = argc > 3 ? std::atof(argv[3]) : 0;
+
+    TForm1 form(WindowOptions{guests, seed});
     PaintCounter counter;
-    child<ImageView>(form, "Image1")->installEventFilter(&counter);
-    child<SpinEdit>(form, "SpinEdit1")->setValue(guests);
+    ImageView& image = *child<ImageView>(form, "Image1");
+    image.installEventFilter(&counter);
     child<TrackBar>(form, "TrackBar1")->setPosition(999);
     form.show();
     QCoreApplication::processEvents();
 
     const Timer* timer = child<Timer>(form, "Timer1");
+    RunFigures run;
     QElapsedTimer elapsed;
     const double cpuBefore = processCpuSeconds();
     elapsed.start();
     child<QPushButton>(form, "Button1")->click();
+    if (scale > 0)
+        showPictureAt(form, image, scale);
     while (timer->enabled())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
-    const double cpuSeconds = processCpuSeconds() - cpuBefore;
-
-    std::printf("%d %.9f %.9f %d %d %lld %lld\n", ticksPerRun, seconds, cpuSeconds, counter.paints,
-                form.scene().licznik, counter.rects, counter.pixels);
+    run.seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    run.cpuSeconds = processCpuSeconds() - cpuBefore;
+    run.ticks = guests * (guests - 1) / 2 + 1; // every clink, then the end
+    run.clinks = form.scene().licznik;
+    printRunFigures(run, counter);
     return 0;
 }
