@@ -299,13 +299,13 @@ private:
     void record(const Snapshot& picture)
     {
         frameStarts_.push_back(rows_.size());
-        for (const RowSpan& span : picture.changes()->spans) {
+        picture.forEachChangedSpan([this](const RowSpan& span) {
             keep(0, span.y, span.begin, static_cast<std::size_t>(span.end - span.begin));
             const int cx = span.begin / 2;
             const auto chroma = static_cast<std::size_t>((span.end - 1) / 2 - cx + 1);
             keep(1, span.y / 2, cx, chroma);
             keep(2, span.y / 2, cx, chroma);
-        }
+        });
     }
 
     std::int64_t hold_;

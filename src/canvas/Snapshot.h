@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Pixel.h"
+#include "Rect.h"
+
+#include <algorithm>
 
 #include <cstdint>
 #include <memory>
@@ -46,8 +49,31 @@ public:
 
     // Unique to each hand-over of a bitmap; 0 for pictures made otherwise.
     std::uint64_t serial() const { return serial_; }
-    // Null when nothing is known about how this picture came about.
-    const SnapshotChanges* changes() const { return changes_.get(); }
+
+    // Whether this picture is the one with that serial plus the changes this
+    // one knows of (see PictureTrail).
+    bool follows(std::uint64_t earlier) const { return earlier != 0 && changes_ && changes_->since == earlier; }
+
+    // The spans that may differ from the picture this one follows: they
+    // cover every pixel that changed, maybe more, and may overlap.
+    template <class F>
+    void forEachChangedSpan(F f) const
+    {
+        if (changes_)
+            for (const RowSpan& span : changes_->spans)
+                f(span);
+    }
+
+    // The box around every changed span; empty when nothing changed.
+    Rect changedBounds() const
+    {
+        Rect box{width_, height_, 0, 0};
+        forEachChangedSpan([&box](const RowSpan& s) {
+            box = {std::min(box.left, s.begin), std::min(box.top, s.y), std::max(box.right, s.end),
+                   std::max(box.bottom, s.y + 1)};
+        });
+        return box.left < box.right ? box : Rect{};
+    }
 
 private:
     std::shared_ptr<const std::vector<Pixel>> pixels_;

@@ -30,12 +30,10 @@ void ImageView::setPicture(Snapshot picture)
 
 void ImageView::noteChanges(const Snapshot& next)
 {
-    if (wholeChanged_)
+    const PictureTrail::Step step = trail_.follow(next);
+    if (wholeChanged_ || step == PictureTrail::Step::same)
         return;
-    const SnapshotChanges* changes = next.changes();
-    const bool follows = changes && picture_.serial() != 0 && changes->since == picture_.serial() &&
-                         next.width() == picture_.width() && next.height() == picture_.height();
-    if (!follows) {
+    if (step == PictureTrail::Step::whole) {
         wholeChanged_ = true;
         changed_.clear();
         return;
@@ -43,8 +41,7 @@ void ImageView::noteChanges(const Snapshot& next)
     const QRect target = pictureRect();
     if (target.isEmpty())
         return;
-    for (const RowSpan& span : changes->spans)
-        changed_.add(viewArea(span, target));
+    next.forEachChangedSpan([&](const RowSpan& span) { changed_.add(viewArea(span, target)); });
 }
 
 // The view pixels that show a span of the picture. Scaled, a picture pixel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureTrail.h"
 #include "RepaintArea.h"
 #include "Snapshot.h"
 
@@ -45,6 +46,7 @@ private:
     int frameIntervalMs() const;
 
     Snapshot picture_;
+    PictureTrail trail_; // the picture on the screen, or on its way there
     // What the pictures since the last repaint changed, in view coordinates.
     RepaintArea changed_;
     bool wholeChanged_ = true;

@@ -1,5 +1,6 @@
 #include "GifPalette.h"
 
+#include "PictureTrail.h"
 #include "RunDrawing.h"
 
 #include <algorithm>
@@ -110,16 +111,22 @@ GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed)
         for (int y = 0; y < picture.height(); ++y)
             look(picture, RowSpan{y, 0, picture.width()});
     };
+    PictureTrail trail;
+    trail.follow(drawing.picture());
     lookWhole(drawing.picture());
     for (bool final = false; !final;) {
         final = drawing.drawTick();
         const Snapshot& picture = drawing.picture();
-        if (!picture.changes()) {
+        switch (trail.follow(picture)) {
+        case PictureTrail::Step::same:
+            break;
+        case PictureTrail::Step::changed:
+            picture.forEachChangedSpan([&](const RowSpan& span) { look(picture, span); });
+            break;
+        case PictureTrail::Step::whole:
             lookWhole(picture);
-            continue;
+            break;
         }
-        for (const RowSpan& span : picture.changes()->spans)
-            look(picture, span);
     }
     return GifPalette(kept, colours);
 }

@@ -56,18 +56,19 @@ std::uint8_t chroma(int cR, int cG, int cB, const Rgb& sum)
 
 void Yuv420Converter::convert(const Snapshot& picture, const YuvPlanes& planes)
 {
-    if (serial_ != 0 && picture.serial() == serial_)
-        return; // the same picture again
-    if (!follows(picture)) {
+    switch (trail_.follow(picture)) {
+    case PictureTrail::Step::same:
+        break;
+    case PictureTrail::Step::changed:
+        picture.forEachChangedSpan([&](const RowSpan& span) { convertSpan(picture, planes, span); });
+        break;
+    case PictureTrail::Step::whole:
         convertWhole(picture, planes);
-        return;
+        break;
     }
-    for (const RowSpan& span : picture.changes()->spans)
-        convertSpan(picture, planes, span);
-    remember(picture);
 }
 
-void Yuv420Converter::convertWhole(const Snapshot& picture, const YuvPlanes& planes)
+void Yuv420Converter::convertWhole(const Snapshot& picture, const YuvPlanes& planes) const
 {
     // Each chroma row once, from its top row (the last row of an odd height
     // is a top row too).
@@ -77,20 +78,6 @@ void Yuv420Converter::convertWhole(const Snapshot& picture, const YuvPlanes& pla
         if (y % 2 == 0)
             convertChroma(picture, planes, row);
     }
-    remember(picture);
-}
-
-bool Yuv420Converter::follows(const Snapshot& picture) const
-{
-    return serial_ != 0 && picture.changes() && picture.changes()->since == serial_ &&
-           picture.width() == width_ && picture.height() == height_;
-}
-
-void Yuv420Converter::remember(const Snapshot& picture)
-{
-    serial_ = picture.serial();
-    width_ = picture.width();
-    height_ = picture.height();
 }
 
 // Luma of the span's own pixels, chroma of every 2×2 block it touches.

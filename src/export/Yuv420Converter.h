@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureTrail.h"
 #include "Snapshot.h"
 
 #include <cstdint>
@@ -34,19 +35,13 @@ public:
 
     void convert(const Snapshot& picture, const YuvPlanes& planes);
 
-    // Whole, whatever was converted before.
-    void convertWhole(const Snapshot& picture, const YuvPlanes& planes);
-
 private:
-    bool follows(const Snapshot& picture) const;
+    void convertWhole(const Snapshot& picture, const YuvPlanes& planes) const;
     void convertSpan(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
     void convertLuma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
     void convertChroma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
-    void remember(const Snapshot& picture);
 
-    std::uint64_t serial_ = 0; // of the picture converted last; 0 when none
-    int width_ = 0;
-    int height_ = 0;
+    PictureTrail trail_; // the picture the planes hold
 };
 
 } // namespace stukniecia

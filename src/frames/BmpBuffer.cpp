@@ -8,27 +8,20 @@ bool BmpBuffer::encode(const Snapshot& picture)
 {
     if (!fitsBmp(picture.width(), picture.height())) {
         bytes_.clear();
-        serial_ = 0;
+        trail_.forget();
         return false;
     }
-    if (serial_ != 0 && picture.serial() == serial_)
-        return true;
-    if (follows(picture)) {
-        for (const RowSpan& span : picture.changes()->spans)
-            encodeSpan(picture, span);
-    } else {
+    switch (trail_.follow(picture)) {
+    case PictureTrail::Step::same:
+        break;
+    case PictureTrail::Step::changed:
+        picture.forEachChangedSpan([this, &picture](const RowSpan& span) { encodeSpan(picture, span); });
+        break;
+    case PictureTrail::Step::whole:
         encodeWhole(picture);
+        break;
     }
-    serial_ = picture.serial();
-    width_ = picture.width();
-    height_ = picture.height();
     return true;
-}
-
-bool BmpBuffer::follows(const Snapshot& picture) const
-{
-    return serial_ != 0 && picture.changes() && picture.changes()->since == serial_ && picture.width() == width_ &&
-           picture.height() == height_;
 }
 
 void BmpBuffer::encodeWhole(const Snapshot& picture)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureTrail.h"
 #include "Snapshot.h"
 
 #include <cstddef>
@@ -22,14 +23,11 @@ public:
     std::size_t size() const { return bytes_.size(); }
 
 private:
-    bool follows(const Snapshot& picture) const;
     void encodeWhole(const Snapshot& picture);
     void encodeSpan(const Snapshot& picture, const RowSpan& span);
 
     std::vector<std::uint8_t> bytes_;
-    std::uint64_t serial_ = 0; // of the picture encoded last; 0 when none
-    int width_ = 0;
-    int height_ = 0;
+    PictureTrail trail_; // the picture bytes_ holds
 };
 
 } // namespace stukniecia

@@ -191,6 +191,7 @@ TEST_P(QueuedHandOvers, StayIntactTellTheirChangesAndReuseStorage)
     std::deque<std::pair<Snapshot, std::vector<Pixel>>> queue;
     std::set<const Pixel*> storage;
     std::vector<Pixel> previous;
+    std::uint64_t previousSerial = 0;
     for (int frame = 0; frame < frames; ++frame) {
         for (int span = 0; span < 2; ++span) {
             const auto [y, x0, x1] = spans.next();
@@ -203,14 +204,16 @@ TEST_P(QueuedHandOvers, StayIntactTellTheirChangesAndReuseStorage)
         const std::vector<Pixel> now = pixelsOf(reference);
         ASSERT_EQ(pixelsOf(shown), now) << "frame " << frame;
         if (frame > 0) {
-            ASSERT_NE(shown.changes(), nullptr);
+            ASSERT_TRUE(shown.follows(previousSerial));
             std::vector<Pixel> caughtUp = previous;
-            for (const RowSpan& s : shown.changes()->spans)
+            shown.forEachChangedSpan([&](const RowSpan& s) {
                 std::copy(now.begin() + s.y * width + s.begin, now.begin() + s.y * width + s.end,
                           caughtUp.begin() + s.y * width + s.begin);
+            });
             ASSERT_EQ(caughtUp, now) << "frame " << frame;
         }
         previous = now;
+        previousSerial = shown.serial();
         queue.emplace_back(std::move(shown), now);
         if (queue.size() > held) {
             ASSERT_EQ(pixelsOf(queue.front().first), queue.front().second) << "frame " << frame;

@@ -189,7 +189,7 @@ TEST_P(Yuv420Spans, MatchWholeConversions)
         const Snapshot picture = bitmap.snapshot();
         converter.convert(picture, following.view());
         Planes whole(width, height);
-        Yuv420Converter().convertWhole(picture, whole.view());
+        Yuv420Converter().convert(picture, whole.view()); // a first picture: whole
         ASSERT_EQ(following.y, whole.y) << "frame " << frame;
         ASSERT_EQ(following.u, whole.u) << "frame " << frame;
         ASSERT_EQ(following.v, whole.v) << "frame " << frame;

@@ -53,8 +53,9 @@ TEST_F(BmpBufferFrames, EachFrameOfARunComesOutWhole)
     expectEncodes(shown);
     for (int tick = 0; tick < 6; ++tick) {
         paint(bitmap, tick % 5, tick, tick + 2, 0x0000FF + static_cast<TColor>(tick));
+        const std::uint64_t before = shown.serial();
         shown = bitmap.snapshot();
-        ASSERT_NE(shown.changes(), nullptr);
+        ASSERT_TRUE(shown.follows(before));
         expectEncodes(shown);
     }
 }
@@ -83,9 +84,10 @@ TEST_F(BmpBufferFrames, SameFrameTwiceAndAnotherBitmapsFrame)
 
 TEST_F(BmpBufferFrames, ResizedPictureIsEncodedWhole)
 {
-    expectEncodes(bitmap.snapshot());
+    const Snapshot before = bitmap.snapshot();
+    expectEncodes(before);
     bitmap.setSize(9, 3, toPixel(0x00FFFF));
-    EXPECT_EQ(bitmap.snapshot().changes(), nullptr);
+    EXPECT_FALSE(bitmap.snapshot().follows(before.serial()));
     paint(bitmap, 2, 8, 9, 0x0000FF);
     expectEncodes(bitmap.snapshot());
 }
@@ -95,16 +97,17 @@ TEST(BitmapHandOver, TellsWhatChangedSinceThePreviousHandOver)
     Bitmap bitmap;
     bitmap.setSize(6, 4, toPixel(clWhite));
     const Snapshot first = bitmap.snapshot();
-    EXPECT_EQ(first.changes(), nullptr) << "nothing to compare the first picture of a size with";
+    EXPECT_FALSE(first.follows(first.serial() - 1)) << "nothing to compare the first picture of a size with";
 
     paint(bitmap, 2, 1, 3, clBlack);
     paint(bitmap, 2, 4, 5, clBlack);
     paint(bitmap, 0, 5, 6, clBlack);
     const Snapshot second = bitmap.snapshot();
     EXPECT_GT(second.serial(), first.serial());
-    ASSERT_NE(second.changes(), nullptr);
-    EXPECT_EQ(second.changes()->since, first.serial());
-    EXPECT_EQ(second.changes()->spans, (std::vector<RowSpan>{{2, 1, 5}, {0, 5, 6}}));
+    ASSERT_TRUE(second.follows(first.serial()));
+    std::vector<RowSpan> spans;
+    second.forEachChangedSpan([&spans](const RowSpan& s) { spans.push_back(s); });
+    EXPECT_EQ(spans, (std::vector<RowSpan>{{2, 1, 5}, {0, 5, 6}}));
 }
 
 } // namespace
