@@ -14,6 +14,7 @@
 #include "SystemErrorText.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "WindowFit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -246,7 +247,9 @@ void TForm1::Button1Click()
         TrackBar1Change();
         scene_.sizeScene(SpinEdit1->value());
         bmp.setSize(scene_.width, scene_.height);
-        resize(bmp.width(), bmp.height() + Panel1->height());
+        // No larger than the screen holds, as the system keeps windows; the
+        // picture is then shown as large as fits.
+        resizeWithinScreen(*this, QSize(bmp.width(), bmp.height() + Panel1->height()));
         Edit1->setEnabled(false);
         bmp.prepare();
         // Where the source stands now is the seed that seats this run again.

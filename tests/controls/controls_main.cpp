@@ -5,6 +5,7 @@
 #include "TickScheduleTest.h"
 #include "TimerTest.h"
 #include "TrackBarTest.h"
+#include "WindowFitTest.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,10 +24,11 @@ int main(int argc, char** argv)
     TrackBarTest trackBar;
     RepaintAreaTest repaintArea;
     ImageViewTest imageView;
+    WindowFitTest windowFit;
 
     int failed = 0;
     for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar,
-                                                         &repaintArea, &imageView})
+                                                         &repaintArea, &imageView, &windowFit})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

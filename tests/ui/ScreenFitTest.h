@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// The window on a screen smaller than the picture it is started with. The
+// program is run on screens of 1024 × 700 (offscreen, whose windows have a
+// frame) and 1024 × 768 (Xvfb).
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aStartKeepsTheWindowOnTheScreen_data();
+    void aStartKeepsTheWindowOnTheScreen();
+};
