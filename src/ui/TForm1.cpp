@@ -14,6 +14,8 @@
 #include "SystemErrorText.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "VideoFormat.h"
+#include "VideoSaving.h"
 #include "WindowFit.h"
 
 #include <QAction>
@@ -46,6 +48,40 @@ const QString folderPickerCaption =
     QStringLiteral("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.");
 const QString pauseText = QStringLiteral("Wstrzymaj");
 const QString resumeText = QStringLiteral("Wznów");
+
+QString videoKind(VideoCodec codec)
+{
+    switch (codec) {
+    case VideoCodec::h264:
+        return QStringLiteral("Film MP4 (H.264)");
+    case VideoCodec::vp9:
+        return QStringLiteral("Film WebM (VP9)");
+    case VideoCodec::ffv1:
+        return QStringLiteral("Film MKV bez strat (FFV1)");
+    case VideoCodec::gif:
+        return QStringLiteral("Animacja GIF");
+    }
+    return {};
+}
+
+// The export's kinds of video, in its order, the first the default.
+QStringList videoNameFilters()
+{
+    QStringList filters;
+    for (const VideoFormat& format : videoFormats())
+        filters << QStringLiteral("%1 (*%2)").arg(videoKind(format.codec), QString::fromStdString(format.extension));
+    return filters;
+}
+
+// ".mp4, .webm, .mkv lub .gif"
+QString videoExtensions()
+{
+    QStringList extensions;
+    for (const VideoFormat& format : videoFormats())
+        extensions << QString::fromStdString(format.extension);
+    const QString last = extensions.takeLast();
+    return extensions.join(QStringLiteral(", ")) + QStringLiteral(" lub ") + last;
+}
 
 // Rendered from the SVG icon at build time, at the sizes desktops ask for.
 QIcon programIcon()
@@ -95,6 +131,7 @@ TForm1::TForm1(WindowOptions options, QWidget* parent)
     createPanel();
     createSaveGroup();
     Timer1 = named(new Timer(this), "Timer1");
+    videoSaving_ = new VideoSaving(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -179,6 +216,7 @@ void TForm1::createMenu()
         Image1->addAction(line);
     };
     savePicture_ = menuEntry(QStringLiteral("Zapisz obraz…"), Qt::CTRL | Qt::Key_S, "savePicture");
+    saveVideo_ = menuEntry(QStringLiteral("Zapisz film…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, "saveVideo");
     separator();
     pause_ = menuEntry(pauseText, Qt::CTRL | Qt::Key_P, "pause");
     step_ = menuEntry(QStringLiteral("Następne stuknięcie"), Qt::CTRL | Qt::Key_N, "step");
@@ -223,6 +261,8 @@ void TForm1::connectHandlers()
     connect(TrackBar1, &TrackBar::changed, this, guarded(&TForm1::TrackBar1Change));
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Click));
     connect(savePicture_, &QAction::triggered, this, guarded(&TForm1::savePictureClick));
+    connect(saveVideo_, &QAction::triggered, this, guarded(&TForm1::saveVideoClick));
+    connect(videoSaving_, &VideoSaving::finished, this, guarded(&TForm1::videoFinished));
     connect(pause_, &QAction::triggered, this, guarded(&TForm1::pauseClick));
     connect(step_, &QAction::triggered, this, guarded(&TForm1::stepClick));
     connect(copyCommand_, &QAction::triggered, this, guarded(&TForm1::copyCommandClick));
@@ -331,6 +371,32 @@ void TForm1::savePictureClick()
         throw std::runtime_error(failure->toStdString());
 }
 
+// The command line's video of the run last started, whatever point the
+// window has reached in it: its guest count and seed.
+void TForm1::saveVideoClick()
+{
+    if (!run_ || videoSaving_->busy())
+        return;
+    const RunRecipe run = *run_;
+    const QString path = saveFilePicker_->pickSaveFile(
+        this, {QStringLiteral("Zapisz film"), videoNameFilters(), QStringLiteral("stukniecia-%1.mp4").arg(run.guests)});
+    if (path.isEmpty())
+        return;
+    if (!videoFormatFor(path.toStdString()))
+        throw std::runtime_error(
+            QStringLiteral("Nie zapisano filmu %1: film może być plikiem %2.").arg(path, videoExtensions()).toStdString());
+    videoSaving_->start(run, path);
+}
+
+// A failure is told as a lost frame is; a cancelled video leaves nothing
+// to tell.
+void TForm1::videoFinished()
+{
+    const ExportJobResult& result = videoSaving_->result();
+    if (result.outcome == ExportJobResult::Outcome::failed)
+        throw std::runtime_error(result.failure);
+}
+
 // The menu's pause holds the timer off; the slider is left where it is, and
 // its own pause at the right end holds on when the run is resumed.
 void TForm1::pauseClick()
@@ -363,6 +429,7 @@ void TForm1::copyCommandClick()
 void TForm1::showRunState()
 {
     savePicture_->setEnabled(!Image1->picture().isNull());
+    saveVideo_->setEnabled(run_ && !videoSaving_->busy());
     pause_->setEnabled(runGoing());
     pause_->setText(paused_ ? resumeText : pauseText);
     step_->setEnabled(stepAllowed());
@@ -441,6 +508,11 @@ void TForm1::setErrorDisplay(std::unique_ptr<ErrorDisplay> display)
 void TForm1::setSaveFilePicker(std::unique_ptr<SaveFilePicker> picker)
 {
     saveFilePicker_ = std::move(picker);
+}
+
+void TForm1::setExportModuleFile(std::string file)
+{
+    videoSaving_->setModuleFile(std::move(file));
 }
 
 } // namespace stukniecia

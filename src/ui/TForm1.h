@@ -28,6 +28,7 @@ class Panel;
 class SpinEdit;
 class Timer;
 class TrackBar;
+class VideoSaving;
 
 // The program's one window: the guest count, the pace and where frames go in
 // the panel on top, the picture below it. Every component carries its name
@@ -47,9 +48,12 @@ public:
     void Timer1Timer();
     void TrackBar1Change();
     void CheckBox1Click();
+    // A video asked for by "Zapisz film…" is done, cancelled or failed.
+    void videoFinished();
 
     // The picture's context menu, each entry also a shortcut of the window.
     void savePictureClick(); // "Zapisz obraz…"
+    void saveVideoClick();   // "Zapisz film…"
     void pauseClick();       // "Wstrzymaj" / "Wznów"
     void stepClick();        // "Następne stuknięcie"
     void copyCommandClick(); // "Kopiuj polecenie"
@@ -62,6 +66,7 @@ public:
     void setFolderPicker(std::unique_ptr<FolderPicker> picker);
     void setErrorDisplay(std::unique_ptr<ErrorDisplay> display);
     void setSaveFilePicker(std::unique_ptr<SaveFilePicker> picker);
+    void setExportModuleFile(std::string file);
     const Scene& scene() const { return scene_; }
     // The run last started; empty before the first start and after a jam.
     const std::optional<RunRecipe>& run() const { return run_; }
@@ -103,6 +108,7 @@ private:
 
     // The picture's context menu.
     QAction* savePicture_ = nullptr;
+    QAction* saveVideo_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* step_ = nullptr;
     QAction* copyCommand_ = nullptr;
@@ -111,6 +117,7 @@ private:
     ErrorHandler errors_{this};
     std::unique_ptr<FolderPicker> folderPicker_ = std::make_unique<DialogFolderPicker>();
     std::unique_ptr<SaveFilePicker> saveFilePicker_;
+    VideoSaving* videoSaving_ = nullptr;
     Scene scene_;
     std::optional<SceneBitmap> bmp_; // made by FormCreate
     FrameWriter frames_;

@@ -4,6 +4,7 @@
 #include "FrameWriter.h"
 #include "ImageView.h"
 #include "Random.h"
+#include "ScriptedPickers.h"
 #include "RunDrawing.h"
 #include "RunRecipe.h"
 #include "SpinEdit.h"
@@ -36,38 +37,6 @@ using stukniecia::testing::TemporaryFolder;
 
 namespace {
 
-// Answers with the queued paths, one per call; cancels when none is left.
-// `whileOpen` runs as the dialog would be open, before the answer.
-class ScriptedSavePicker : public SaveFilePicker {
-public:
-    ScriptedSavePicker(std::vector<QString>& answers, std::vector<QString>& captions)
-        : answers_(answers), captions_(captions)
-    {
-    }
-    QString pickSaveFile(QWidget*, const SaveFileRequest& request) override
-    {
-        captions_.push_back(request.caption);
-        if (whileOpen)
-            whileOpen();
-        if (answers_.empty())
-            return {};
-        QString answer = answers_.front();
-        answers_.erase(answers_.begin());
-        return answer;
-    }
-    std::function<void()> whileOpen;
-
-private:
-    std::vector<QString>& answers_;
-    std::vector<QString>& captions_;
-};
-
-// The browse button's dialog would block the test.
-class CancellingFolderPicker : public FolderPicker {
-public:
-    QString pickFolder(QWidget*, const QString&) override { return {}; }
-};
-
 struct MenuEntry {
     QString text; // "-" for a separator
     QKeySequence shortcut;
@@ -77,6 +46,7 @@ struct MenuEntry {
 };
 
 const QString savePictureText = QString::fromUtf8("Zapisz obraz…");
+const QString saveVideoText = QString::fromUtf8("Zapisz film…");
 const QString pauseText = QString::fromUtf8("Wstrzymaj");
 const QString resumeText = QString::fromUtf8("Wznów");
 const QString stepText = QString::fromUtf8("Następne stuknięcie");
@@ -229,7 +199,7 @@ void WindowMenuTest::init()
     RandSeed(20240601); // the same seating every run
     form_->setErrorDisplay(std::make_unique<RecordingDisplay>(errors_));
     form_->setSaveFilePicker(std::make_unique<ScriptedSavePicker>(saveAnswers_, saveCaptions_));
-    form_->setFolderPicker(std::make_unique<CancellingFolderPicker>());
+    form_->setFolderPicker(std::make_unique<ScriptedFolderPicker>(folderAnswers_, folderCaptions_));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QVERIFY(activate(*form_));
@@ -266,6 +236,7 @@ void WindowMenuTest::menuShowsEachEntryWithItsShortcut()
     startPaused();
     const std::vector<MenuEntry> expected = {
         {savePictureText, QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {saveVideoText, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true},
         {"-", {}, true},
         {resumeText, QKeySequence(Qt::CTRL | Qt::Key_P), true},
         {stepText, QKeySequence(Qt::CTRL | Qt::Key_N), true},
@@ -294,21 +265,21 @@ void WindowMenuTest::entriesFollowTheRun()
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1); // 999 ms: no tick in between
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(2);
     start();
-    QCOMPARE(enabled(), (QStringList{savePictureText, pauseText, copyCommandText}));
+    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, pauseText, copyCommandText}));
     action("pause")->trigger();
     QCOMPARE(pauseShows(), resumeText);
-    QCOMPARE(enabled(), (QStringList{savePictureText, resumeText, stepText, copyCommandText}));
+    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, resumeText, stepText, copyCommandText}));
     action("pause")->trigger();
     QCOMPARE(pauseShows(), pauseText);
 
     // The slider's own pause: a step may be taken, the menu's pause is not on.
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
-    QCOMPARE(enabled(), (QStringList{savePictureText, pauseText, stepText, copyCommandText}));
+    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, pauseText, stepText, copyCommandText}));
 
     action("step")->trigger();
     action("step")->trigger(); // the end of two guests' one clink
     QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
-    QCOMPARE(enabled(), (QStringList{savePictureText, copyCommandText}));
+    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, copyCommandText}));
 
     // A jam leaves no run to make again, only its picture.
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(250);
@@ -322,46 +293,33 @@ void WindowMenuTest::menuEntriesDoWhatTheirShortcutsDo_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::newRow("save picture") << savePictureText << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("save video") << saveVideoText << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("resume") << resumeText << QKeySequence(Qt::CTRL | Qt::Key_P);
     QTest::newRow("step") << stepText << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("copy command") << copyCommandText << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 }
 
 // The same paused run, once through the menu and once through the shortcut:
-// both do the same, and do something.
+// both do the same, and do something. The save dialogs are cancelled.
 void WindowMenuTest::menuEntriesDoWhatTheirShortcutsDo()
 {
     QFETCH(QString, entry);
     QFETCH(QKeySequence, shortcut);
-    const TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
-    const auto summary = [&](const QString& saved) {
-        return QString("clinks %1, %2, timer %3, clipboard %4, dialogs %5, saved %6")
+    const auto outcome = [&](const std::function<void()>& choose) {
+        init();
+        QGuiApplication::clipboard()->clear();
+        startPaused();
+        choose();
+        return QString("clinks %1, %2, timer %3, clipboard %4, dialogs %5")
             .arg(form_->scene().licznik)
             .arg(action("pause")->text())
             .arg(child<Timer>(*form_, "Timer1")->enabled())
             .arg(QGuiApplication::clipboard()->text())
-            .arg(saveCaptions_.size())
-            .arg(QFileInfo::exists(dir.filePath(saved)));
+            .arg(saveCaptions_.size());
     };
-    const auto outcome = [&](bool throughMenu) {
-        init();
-        QGuiApplication::clipboard()->clear();
-        const QString saved = throughMenu ? "menu.png" : "key.png";
-        saveAnswers_ = {dir.filePath(saved)};
-        startPaused();
-        if (throughMenu)
-            openMenu(*form_, entry);
-        else
-            pressShortcut(*form_, shortcut);
-        return summary(saved);
-    };
-    init();
-    QGuiApplication::clipboard()->clear();
-    startPaused();
-    const QString untouched = summary("none.png");
-    const QString byMenu = outcome(true);
-    const QString byKey = outcome(false);
+    const QString untouched = outcome([] {});
+    const QString byMenu = outcome([&] { openMenu(*form_, entry); });
+    const QString byKey = outcome([&] { pressShortcut(*form_, shortcut); });
     QCOMPARE(byKey, byMenu);
     QVERIFY2(byMenu != untouched, qPrintable(byMenu));
     QVERIFY(errors_.empty());
@@ -420,7 +378,7 @@ void WindowMenuTest::shortcutsLeaveTheFocusedControlItsKeys_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("entry");
     for (const char* control : {"Button1", "SpinEdit1", "TrackBar1", "Edit1", "Button2", "CheckBox1"})
-        for (const char* entry : {"savePicture", "pause", "step", "copyCommand"})
+        for (const char* entry : {"savePicture", "saveVideo", "pause", "step", "copyCommand"})
             QTest::addRow("%s %s", control, entry) << QString(control) << QString(entry);
 }
 

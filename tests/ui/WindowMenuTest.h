@@ -51,4 +51,6 @@ private:
     std::vector<ShownError> errors_;
     std::vector<QString> saveAnswers_;
     std::vector<QString> saveCaptions_;
+    std::vector<QString> folderAnswers_; // none: the browse button's dialog is cancelled
+    std::vector<QString> folderCaptions_;
 };

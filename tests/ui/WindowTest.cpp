@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "Panel.h"
 #include "Random.h"
+#include "ScriptedPickers.h"
 #include "SliderOption.h"
 #include "Seating.h"
 #include "SpinEdit.h"
@@ -65,28 +66,6 @@ private:
     std::vector<ShownError>& log_;
 };
 
-// Answers with the queued folder texts, one per call; cancels when none is left.
-class ScriptedPicker : public FolderPicker {
-public:
-    ScriptedPicker(std::vector<QString>& answers, std::vector<QString>& captions)
-        : answers_(answers), captions_(captions)
-    {
-    }
-    QString pickFolder(QWidget*, const QString& caption) override
-    {
-        captions_.push_back(caption);
-        if (answers_.empty())
-            return {};
-        QString answer = answers_.front();
-        answers_.erase(answers_.begin());
-        return answer;
-    }
-
-private:
-    std::vector<QString>& answers_;
-    std::vector<QString>& captions_;
-};
-
 // True when any pixel of the caption's corner is not white.
 bool captionAreaInked(const Snapshot& picture)
 {
@@ -108,7 +87,7 @@ void WindowTest::init()
     pickerCaptions_.clear();
     form_ = std::make_unique<TForm1>();
     form_->setErrorDisplay(std::make_unique<RecordingDisplay>(errors_));
-    form_->setFolderPicker(std::make_unique<ScriptedPicker>(folderAnswers_, pickerCaptions_));
+    form_->setFolderPicker(std::make_unique<ScriptedFolderPicker>(folderAnswers_, pickerCaptions_));
     RandSeed(20240601); // the same seating every run
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "RecordingDisplay.h"
+#include "TForm1.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// "Zapisz film…": the command line's video of the run, made beside the window.
+class WindowVideoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void videoIsTheExportOfTheRun_data();
+    void videoIsTheExportOfTheRun();
+    void runGoesOnWhileTheVideoIsMade();
+    void cancelLeavesNoFile_data();
+    void cancelLeavesNoFile();
+    void failureIsToldWithThePathAndTheReason();
+    void nameOfNoKnownKindIsRefused();
+    void moduleThatCannotBeLoadedIsTold();
+    void timeLeftIsEstimatedFromThePaceSoFar_data();
+    void timeLeftIsEstimatedFromThePaceSoFar();
+
+private:
+    void start(int guests);
+    QAction* action(const char* name) const;
+    QWidget* progressDialog() const;
+    bool waitForVideo(int timeoutMs);
+
+    std::unique_ptr<stukniecia::TForm1> form_;
+    std::vector<ShownError> errors_;
+    std::vector<QString> saveAnswers_;
+    std::vector<QString> saveCaptions_;
+};
