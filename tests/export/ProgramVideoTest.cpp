@@ -1,4 +1,5 @@
 #include "FileContents.h"
+#include "FrameFileChecks.h"
 #include "ProgramRun.h"
 #include "RunDrawing.h"
 #include "TahomaFaces.h"
@@ -12,6 +13,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -89,7 +91,8 @@ TEST_P(ProgramVideo, PlaysEveryFrameAtItsRate)
 INSTANTIATE_TEST_SUITE_P(Containers, ProgramVideo,
                          ::testing::Values(ContainerCase{"film.mp4", "mov", "h264"},
                                            ContainerCase{"film.webm", "matroska", "vp9"},
-                                           ContainerCase{"film.mkv", "matroska", "ffv1"}),
+                                           ContainerCase{"film.mkv", "matroska", "ffv1"},
+                                           ContainerCase{"film.gif", "gif", "gif"}),
                          [](const auto& info) { return std::string(info.param.codec); });
 
 // A browser plays an MP4 as it loads only when the index comes first.
@@ -105,17 +108,21 @@ TEST(ProgramVideoMp4, HasItsIndexBeforeItsMedia)
     EXPECT_LT(moov, mdat);
 }
 
-// FFV1 is lossless: every decoded frame is its picture, pixel for pixel;
-// the first ones are the seated guests alone.
-TEST(ProgramVideoLossless, EveryFrameIsItsPicture)
+// FFV1 is lossless, and so is a GIF whose run has 256 colours or fewer:
+// every decoded frame is its picture, pixel for pixel; the first ones are
+// the seated guests alone.
+class ProgramVideoExact : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramVideoExact, EveryFrameIsItsPicture)
 {
     const RunPictures run = drawRun();
     TemporaryFolder folder;
     std::size_t index = 0;
-    const auto facts = exportVideo(folder, "film.mkv", [&](const AVFrame& frame) {
+    const auto facts = exportVideo(folder, GetParam(), [&](const AVFrame& frame) {
         ASSERT_LT(index, run.frames.size());
         const Snapshot& picture = run.frames[index];
-        ASSERT_EQ(frame.format, AV_PIX_FMT_BGR0) << av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame.format));
+        ASSERT_TRUE(frame.format == AV_PIX_FMT_BGR0 || frame.format == AV_PIX_FMT_BGRA)
+            << av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame.format));
         for (int y = 0; y < picture.height(); ++y) {
             const auto* decoded = reinterpret_cast<const Pixel*>(frame.data[0] + y * frame.linesize[0]);
             for (int x = 0; x < picture.width(); ++x)
@@ -126,6 +133,54 @@ TEST(ProgramVideoLossless, EveryFrameIsItsPicture)
     });
     ASSERT_TRUE(facts);
     EXPECT_EQ(index, run.frames.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ProgramVideoExact, ::testing::Values("film.mkv", "film.gif"),
+                         [](const auto& info) { return std::string(info.param).substr(5); });
+
+// A GIF's global colour table, from its header: 0x00RRGGBB words.
+std::vector<std::uint32_t> gifGlobalPalette(const std::string& bytes)
+{
+    std::vector<std::uint32_t> palette;
+    if (bytes.size() < 13 || bytes.compare(0, 6, "GIF89a") != 0 || !(bytes[10] & 0x80))
+        return palette;
+    const std::size_t entries = std::size_t{2} << (bytes[10] & 7);
+    for (std::size_t i = 0; i < entries && 13 + 3 * i + 2 < bytes.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(bytes[13 + 3 * i + k]); };
+        palette.push_back(std::uint32_t{byte(0)} << 16 | std::uint32_t{byte(1)} << 8 | byte(2));
+    }
+    return palette;
+}
+
+// 30 guests with their captions have more colours than a GIF holds: the
+// guests', white and black keep entries of their own. One palette for the
+// whole run, looping forever, and at the default pace a small share of the
+// BMP frames' bytes.
+TEST(ProgramVideoGif, KeepsTheGuestsColoursLoopsAndStaysSmall)
+{
+    TemporaryFolder folder;
+    const std::string gif = folder / "film.gif";
+    const ProgramResult result = runProgram({"--guests", "30", "--seed", "7", "--video", gif});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string bytes = fileContents(gif);
+    const std::vector<std::uint32_t> palette = gifGlobalPalette(bytes);
+    ASSERT_EQ(palette.size(), 256u);
+    registerTahomaFaces();
+    const RunDrawing drawing(30, 7);
+    for (const RMan& man : drawing.scene().mans) {
+        const std::uint32_t colour = toPixel(static_cast<TColor>(man.color)) & 0xFFFFFF;
+        EXPECT_NE(std::find(palette.begin(), palette.end(), colour), palette.end()) << std::hex << colour;
+    }
+    for (const std::uint32_t colour : {0x000000u, 0xFFFFFFu})
+        EXPECT_NE(std::find(palette.begin(), palette.end(), colour), palette.end()) << std::hex << colour;
+    // NETSCAPE2.0, a sub-block of 3 bytes: 1, then the loop count 0 (forever).
+    EXPECT_NE(bytes.find(std::string("NETSCAPE2.0\x03\x01\x00\x00", 15)), std::string::npos);
+    const auto facts = probeVideo(gif);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->frames, 30 + 435 + 90);
+    EXPECT_NEAR(facts->duration, facts->frames * 0.03, 0.011); // 3 hundredths a frame at 30 frames/s
+    const double bmpBytes = 435.0 * frameFileSize;
+    EXPECT_LE(static_cast<double>(bytes.size()), 0.02 * bmpBytes);
 }
 
 // The lossy videos, decoded as their tags say (BT.709, limited range), give
