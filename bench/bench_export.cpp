@@ -32,11 +32,17 @@
 #include "Export.h"
 #include "ExportOptions.h"
 #include "FfmpegHandles.h"
+#include "FrameFilesOutput.h"
+#include "GifPalette.h"
 #include "RunDrawing.h"
 #include "VideoCodec.h"
 #include "VideoFormat.h"
 #include "VideoOutput.h"
 #include "Yuv420Converter.h"
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
 
 #include "PairedRatios.h"
 #include "PlainWrite.h"
@@ -45,6 +51,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -71,6 +80,8 @@ const std::uint64_t frameBytes = bmpFileSize(1280, 1024); // the run's pictures 
 int pairs = 3;
 int framesGuests = 50;
 int videoGuests = 100;
+int gifGuests = 50;
+int converterGuests = 50;
 
 std::int64_t clinksOf(int guests)
 {
@@ -331,6 +342,27 @@ std::int64_t framesInFile(const std::string& path)
     return frames;
 }
 
+// `--video path` of `guests`, timed; its size in `fileBytes`. Nothing when
+// the file does not hold `frames` frames.
+std::optional<double> exportVideoOnce(const std::string& path, int guests, std::int64_t frames, std::uint64_t& fileBytes)
+{
+    ExportOptions options;
+    options.guests = guests;
+    options.seed = seed;
+    options.videoFile = path;
+    options.quiet = true;
+    const auto took = timed([&] { return exportRun(options) == 0; });
+    const std::int64_t found = took ? framesInFile(path) : -1;
+    std::error_code ignored;
+    fileBytes = fs::file_size(path, ignored);
+    fs::remove(path, ignored);
+    if (found != frames) {
+        std::cerr << path << ": " << found << " frames for " << frames << "\n";
+        return std::nullopt;
+    }
+    return took;
+}
+
 // The encoder alone: the raw frames sent, the packets counted and dropped.
 std::optional<double> encodeAlone(const RawFrames& raw, const VideoFormat& format, std::int64_t& packets)
 {
@@ -381,23 +413,7 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
     const std::string video = root + "/x.mp4";
     std::uint64_t fileBytes = 0;
 
-    auto exportSide = [&]() {
-        ExportOptions options;
-        options.guests = videoGuests;
-        options.seed = seed;
-        options.videoFile = video;
-        options.quiet = true;
-        const auto took = timed([&] { return exportRun(options) == 0; });
-        const std::int64_t frames = took ? framesInFile(video) : -1;
-        std::error_code ignored;
-        fileBytes = fs::file_size(video, ignored);
-        fs::remove(video, ignored);
-        if (frames != raw.frames()) {
-            std::cerr << video << ": " << frames << " frames for " << raw.frames() << "\n";
-            return std::optional<double>();
-        }
-        return took;
-    };
+    auto exportSide = [&]() { return exportVideoOnce(video, videoGuests, raw.frames(), fileBytes); };
     auto encoderSide = [&]() {
         std::int64_t packets = 0;
         const auto took = encodeAlone(raw, format, packets);
@@ -419,12 +435,331 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
     state.counters["file_percent_of_bmp"] = 100 * static_cast<double>(fileBytes) / bmpBytes;
 }
 
+// --- GIF --------------------------------------------------------------------
+
+// The run's GIF frames as palette pictures in memory: the first whole, each
+// later picture as the index bytes of the spans it changed.
+class PalettedFrames {
+public:
+    PalettedFrames(int guests, std::int64_t lead, std::int64_t hold)
+        : palette_(GifPalette::forRun(guests, seed)), lead_(lead), hold_(hold)
+    {
+        RunDrawing drawing(guests, seed);
+        width_ = drawing.width();
+        height_ = drawing.height();
+        first_.resize(static_cast<std::size_t>(width_) * height_);
+        palette_.convert(drawing.picture(), first_.data(), width_);
+        for (bool final = false; !final;) {
+            final = drawing.drawTick();
+            starts_.push_back(spans_.size());
+            drawing.picture().forEachChangedSpan([&](const RowSpan& span) {
+                spans_.push_back({span, bytes_.size()});
+                const Pixel* row = drawing.picture().row(span.y);
+                for (int x = span.begin; x < span.end; ++x)
+                    bytes_.push_back(palette_.index(row[x]));
+            });
+        }
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::int64_t frames() const { return lead_ + static_cast<std::int64_t>(starts_.size()) - 1 + hold_; }
+
+    // Puts frame `index` into `frame`, which holds frame index - 1.
+    void put(std::int64_t index, AVFrame& frame) const
+    {
+        std::memcpy(frame.data[1], palette_.entries().data(), AVPALETTE_SIZE);
+        if (index == 0) {
+            for (int y = 0; y < height_; ++y)
+                std::memcpy(frame.data[0] + y * frame.linesize[0], first_.data() + static_cast<std::size_t>(y) * width_,
+                            static_cast<std::size_t>(width_));
+            return;
+        }
+        const std::int64_t picture = index - lead_;
+        if (picture < 0 || picture >= static_cast<std::int64_t>(starts_.size()))
+            return; // the seated guests or the final caption again
+        const auto p = static_cast<std::size_t>(picture);
+        const std::size_t end = p + 1 < starts_.size() ? starts_[p + 1] : spans_.size();
+        for (std::size_t i = starts_[p]; i < end; ++i) {
+            const auto& [span, at] = spans_[i];
+            std::memcpy(frame.data[0] + span.y * frame.linesize[0] + span.begin, bytes_.data() + at,
+                        static_cast<std::size_t>(span.end - span.begin));
+        }
+    }
+
+private:
+    GifPalette palette_;
+    std::int64_t lead_;
+    std::int64_t hold_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> first_;
+    std::vector<std::size_t> starts_; // first span of each picture after the seated guests
+    std::vector<std::pair<RowSpan, std::size_t>> spans_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+// The encoder alone, opened as the export opens it, fed `put` frames.
+template <class Frames>
+std::optional<double> encodeFromMemory(const Frames& raw, const VideoFormat& format, std::int64_t& packets,
+                                       std::uint64_t& bytes)
+{
+    OpenedCodec codec = openVideoCodec(format, raw.width(), raw.height(), FrameRate{30, 1}, true);
+    FramePtr frame(av_frame_alloc());
+    PacketPtr packet(av_packet_alloc());
+    if (!codec.context || !frame || !packet)
+        return std::nullopt;
+    frame->format = codec.context->pix_fmt;
+    frame->width = codec.context->width;
+    frame->height = codec.context->height;
+    if (av_frame_get_buffer(frame.get(), 0) < 0)
+        return std::nullopt;
+    const int ticks = timeBaseTicksPerFrame(format.codec, FrameRate{30, 1});
+    packets = 0;
+    bytes = 0;
+    const auto drain = [&] {
+        for (;;) {
+            const int r = avcodec_receive_packet(codec.context.get(), packet.get());
+            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+                return true;
+            if (r < 0)
+                return false;
+            ++packets;
+            bytes += static_cast<std::uint64_t>(packet->size);
+            av_packet_unref(packet.get());
+        }
+    };
+    return timed([&] {
+        for (std::int64_t i = 0; i < raw.frames(); ++i) {
+            if (av_frame_make_writable(frame.get()) < 0)
+                return false;
+            raw.put(i, *frame);
+            frame->pts = i * ticks;
+            if (avcodec_send_frame(codec.context.get(), frame.get()) < 0 || !drain())
+                return false;
+        }
+        return avcodec_send_frame(codec.context.get(), nullptr) >= 0 && drain();
+    });
+}
+
+void GifAgainstEncoderAlone(benchmark::State& state, const std::string& root)
+{
+    const VideoFormat& format = *videoFormatFor("x.gif");
+    const ExportOptions defaults;
+    const PalettedFrames raw(gifGuests, VideoOutput::leadFrames(defaults.leadSeconds, defaults.fps),
+                             VideoOutput::holdFrames(defaults.holdSeconds, defaults.fps));
+    const std::string video = root + "/x.gif";
+    std::uint64_t fileBytes = 0;
+    std::uint64_t packetBytes = 0;
+    auto exportSide = [&]() { return exportVideoOnce(video, gifGuests, raw.frames(), fileBytes); };
+    auto encoderSide = [&]() {
+        std::int64_t packets = 0;
+        const auto took = encodeFromMemory(raw, format, packets, packetBytes);
+        if (packets != raw.frames()) {
+            std::cerr << "GIF encoder alone: " << packets << " packets for " << raw.frames() << " frames\n";
+            return std::optional<double>();
+        }
+        return took;
+    };
+    const auto seconds = timePairs(state, exportSide, encoderSide);
+    if (!seconds)
+        return;
+    const double framesPerSide = static_cast<double>(raw.frames()) * static_cast<double>(pairs);
+    const double bmpBytes = static_cast<double>(clinksOf(gifGuests)) * static_cast<double>(frameBytes);
+    state.counters["export_fps"] = framesPerSide / seconds->exportSide;
+    state.counters["encoder_fps"] = framesPerSide / seconds->referenceSide;
+    state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
+    state.counters["encoder_MB"] = static_cast<double>(packetBytes) / 1e6;
+    state.counters["file_percent_of_bmp"] = 100 * static_cast<double>(fileBytes) / bmpBytes;
+}
+
+// --- Output threads ----------------------------------------------------------
+
+// The export's outputs without their threads and queues: one loop draws a
+// picture, hands it to each output in turn and only then draws the next.
+std::optional<double> oneLoop(const ExportOptions& options)
+{
+    return timed([&] {
+        RunDrawing drawing(options.guests, *options.seed);
+        std::atomic<bool> never = false;
+        std::vector<std::unique_ptr<ExportOutput>> outputs;
+        if (options.framesFolder)
+            outputs.push_back(std::make_unique<FrameFilesOutput>(*options.framesFolder, drawing));
+        if (options.videoFile)
+            outputs.push_back(std::make_unique<VideoOutput>(*options.videoFile, *videoFormatFor(*options.videoFile),
+                                                            drawing, options, never));
+        const auto give = [&](const RunFrame& frame) {
+            for (const auto& output : outputs)
+                output->take(frame);
+        };
+        give(RunFrame{drawing.picture(), 0, true, false});
+        for (bool final = false; !final;) {
+            final = drawing.drawTick();
+            give(RunFrame{drawing.picture(), drawing.licznik(), false, final});
+        }
+        for (const auto& output : outputs)
+            output->finish();
+        return true;
+    });
+}
+
+// `--frames` (when `frames`) and `--video x.mp4` of `guests`, by exportRun
+// against the same outputs in one loop.
+void ThreadsAgainstOneLoop(benchmark::State& state, const std::string& root, int guests, bool frames)
+{
+    ExportOptions options;
+    options.guests = guests;
+    options.seed = seed;
+    options.videoFile = root + "/x.mp4";
+    if (frames)
+        options.framesFolder = root + "/frames/";
+    options.quiet = true;
+    if (frames && !bench::hasRoom(root, static_cast<std::uint64_t>(clinksOf(guests)) * frameBytes + (2ull << 30))) {
+        state.SkipWithError("not enough free disk space for the frames and 2 GB to spare");
+        return;
+    }
+    const ExportOptions defaults;
+    const std::int64_t videoFrames = VideoOutput::leadFrames(defaults.leadSeconds, defaults.fps) + clinksOf(guests) +
+                                     VideoOutput::holdFrames(defaults.holdSeconds, defaults.fps);
+    const auto side = [&](bool threads) {
+        if (frames)
+            ::sync();
+        const auto took = threads ? timed([&] { return exportRun(options) == 0; }) : oneLoop(options);
+        const bool whole = took && framesInFile(*options.videoFile) == videoFrames &&
+                           (!frames || framesOnDisk(*options.framesFolder + std::to_string(guests), clinksOf(guests)));
+        std::error_code ignored;
+        fs::remove(*options.videoFile, ignored);
+        fs::remove_all(root + "/frames", ignored);
+        return whole ? took : std::nullopt;
+    };
+    auto threaded = [&] { return side(true); };
+    auto looped = [&] { return side(false); };
+    const auto seconds = timePairs(state, threaded, looped);
+    if (!seconds)
+        return;
+    state.counters["threads_s"] = seconds->exportSide / pairs;
+    state.counters["one_loop_s"] = seconds->referenceSide / pairs;
+}
+
+// --- BT.709 converter ---------------------------------------------------------
+
+// libswscale's BT.709 limited-range conversion of the rows from y0 to y1
+// (even, y1 at most the padded height), the rows of the last picture
+// repeated below it as the converter does; contexts by band height.
+class SwscaleBands {
+public:
+    explicit SwscaleBands(int width, int height) : width_(width), height_(height) {}
+    ~SwscaleBands()
+    {
+        for (auto& [rows, context] : contexts_)
+            sws_freeContext(context);
+    }
+
+    void convert(const Snapshot& picture, const YuvPlanes& planes, int y0, int y1)
+    {
+        SwsContext*& context = contexts_[y1 - y0];
+        if (!context) {
+            context = sws_getContext(width_, y1 - y0, AV_PIX_FMT_BGR0, width_, y1 - y0, AV_PIX_FMT_YUV420P,
+                                     SWS_POINT, nullptr, nullptr, nullptr);
+            const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+            sws_setColorspaceDetails(context, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+        }
+        const auto* source = reinterpret_cast<const std::uint8_t*>(picture.row(std::min(y0, height_ - 1)));
+        const std::uint8_t* const in[1] = {source};
+        const int inStride[1] = {width_ * 4};
+        std::uint8_t* const out[3] = {planes.y + y0 * planes.yStride, planes.u + y0 / 2 * planes.uStride,
+                                      planes.v + y0 / 2 * planes.vStride};
+        const int outStride[3] = {planes.yStride, planes.uStride, planes.vStride};
+        sws_scale(context, in, inStride, 0, std::min(y1, height_) - y0, out, outStride);
+    }
+
+private:
+    int width_;
+    int height_;
+    std::map<int, SwsContext*> contexts_;
+};
+
+// Per picture of a run of `converterGuests` (drawn untimed): our converter,
+// span by span, against libswscale on the whole picture and on the band of
+// rows the changes touch, the three taking turns per picture into planes of
+// their own. One ratio per block of 100 pictures: swscale's time over ours.
+void ConverterAgainstSwscale(benchmark::State& state)
+{
+    RunDrawing drawing(converterGuests, seed);
+    const int width = drawing.width();
+    const int height = drawing.height();
+    struct Planes {
+        std::vector<std::uint8_t> y, u, v;
+        YuvPlanes view(int w)
+        {
+            return {y.data(), w, u.data(), w / 2, v.data(), w / 2};
+        }
+    };
+    const auto planes = [&] {
+        return Planes{std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height),
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height / 4),
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height / 4)};
+    };
+    Planes ours = planes();
+    Planes whole = planes();
+    Planes bands = planes();
+    Yuv420Converter converter;
+    SwscaleBands swscale(width, height);
+    using Seconds = std::chrono::duration<double>;
+    Seconds oursTime{}, wholeTime{}, bandTime{};
+    std::vector<double> wholeRatios, bandRatios;
+    Seconds blockOurs{}, blockWhole{}, blockBand{};
+    int pictures = 0;
+    // Each side starts from the seated guests, converted whole.
+    converter.convert(drawing.picture(), ours.view(width));
+    swscale.convert(drawing.picture(), bands.view(width), 0, height);
+    for (auto _ : state) {
+        for (bool final = false; !final;) {
+            final = drawing.drawTick();
+            const Snapshot& picture = drawing.picture();
+            const Rect changed = picture.changedBounds();
+            const int y0 = changed.top & ~1;
+            const int y1 = std::min(height, (changed.bottom + 1) & ~1);
+            auto begin = Clock::now();
+            converter.convert(picture, ours.view(width));
+            auto took = Clock::now() - begin;
+            blockOurs += took;
+            begin = Clock::now();
+            swscale.convert(picture, whole.view(width), 0, height);
+            blockWhole += Clock::now() - begin;
+            begin = Clock::now();
+            if (y0 < y1)
+                swscale.convert(picture, bands.view(width), y0, y1);
+            blockBand += Clock::now() - begin;
+            if (++pictures % 100 == 0 || final) {
+                wholeRatios.push_back(blockWhole / blockOurs);
+                bandRatios.push_back(blockBand / blockOurs);
+                oursTime += blockOurs;
+                wholeTime += blockWhole;
+                bandTime += blockBand;
+                blockOurs = blockWhole = blockBand = {};
+            }
+        }
+        state.SetIterationTime((oursTime + wholeTime + bandTime).count());
+    }
+    if (bands.y != whole.y) // band by band, the rows end up as converted whole
+        state.SkipWithError("swscale's bands are not its whole pictures");
+    bench::reportRatios(state, wholeRatios);
+    state.counters["band_ratio_median"] = bench::quantile(bandRatios, 0.5);
+    state.counters["band_ratio_q1"] = bench::quantile(bandRatios, 0.25);
+    state.counters["band_ratio_q3"] = bench::quantile(bandRatios, 0.75);
+    state.counters["ours_us_per_picture"] = 1e6 * oursTime.count() / pictures;
+    state.counters["swscale_whole_us_per_picture"] = 1e6 * wholeTime.count() / pictures;
+    state.counters["swscale_band_us_per_picture"] = 1e6 * bandTime.count() / pictures;
+}
+
 // Takes our own --name=N flags out of the arguments; false for a value that
 // is not a positive whole number.
 bool takeOwnFlags(int& argc, char** argv)
 {
     const std::pair<const char*, int*> flags[] = {
-        {"--pairs=", &pairs}, {"--frames_guests=", &framesGuests}, {"--video_guests=", &videoGuests}};
+        {"--pairs=", &pairs},          {"--frames_guests=", &framesGuests},        {"--video_guests=", &videoGuests},
+        {"--gif_guests=", &gifGuests}, {"--converter_guests=", &converterGuests}};
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         bool ours = false;
@@ -456,6 +791,25 @@ void registerBenchmarks(const std::string& folder)
         ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("VideoAgainstEncoderAlone",
                                  [folder](benchmark::State& s) { VideoAgainstEncoderAlone(s, folder); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("GifAgainstEncoderAlone",
+                                 [folder](benchmark::State& s) { GifAgainstEncoderAlone(s, folder); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("ThreadsAgainstOneLoop/video50",
+                                 [folder](benchmark::State& s) { ThreadsAgainstOneLoop(s, folder, 50, false); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("ThreadsAgainstOneLoop/frames_and_video20",
+                                 [folder](benchmark::State& s) { ThreadsAgainstOneLoop(s, folder, 20, true); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("ConverterAgainstSwscale", ConverterAgainstSwscale)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);

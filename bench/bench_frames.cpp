@@ -18,9 +18,18 @@
 // over the plain side's; the counters are the median of those ratios and its
 // quartiles. Drawing the picture is not timed.
 //
+// Unnamed against named: our frames as the run writes them (unnamed
+// temporary files, O_TMPFILE, linked in place) against the same writer with
+// named temporary files renamed in place, the way frames were written before
+// a kill could no longer leave them behind. Same pictures, same count
+// folder, fresh names, the two sides taking turns batch by batch as above.
+// Figure (2 cores shared with other builds, 3 GB a side):
+// UNNAMED_FIGURE
+//
 // The files go to a fresh folder under $TMPDIR (or /tmp), which is removed at
 // the end; a benchmark whose folder has too little room is skipped with an
 // error. --gb_per_side=N sets the amount (default 3).
+#include "AtomicFile.h"
 #include "Bitmap.h"
 #include "BmpBuffer.h"
 #include "BmpFile.h"
@@ -63,6 +72,7 @@ const std::uint64_t frameBytes = bmpFileSize(frameWidth, frameHeight);
 double gbPerSide = 3;
 
 enum class Names { overwrite, fresh };
+using Temporary = AtomicFile::Temporary;
 
 // What a clink tick changes before its frame is written: a line across the
 // picture and the caption in the corner.
@@ -81,7 +91,8 @@ void drawTick(Bitmap& bitmap, int tick)
 // one let go as the window's image control does.
 class OurFrames {
 public:
-    explicit OurFrames(std::string folderText) : folderText_(std::move(folderText))
+    explicit OurFrames(std::string folderText, Temporary temporary = Temporary::unnamed)
+        : folderText_(std::move(folderText)), writer_(temporary)
     {
         bitmap_.setSize(frameWidth, frameHeight, toPixel(clWhite));
     }
@@ -221,8 +232,57 @@ void FramesAgainstPlainWrites(benchmark::State& state, const std::string& root, 
     state.counters["plain_fps"] = framesPerSide / plainSeconds;
 }
 
+// Our writer both ways, fresh names, batches taking turns.
+void UnnamedAgainstNamed(benchmark::State& state, const std::string& root)
+{
+    const auto pairs = static_cast<int>(gbPerSide * 1e9 / static_cast<double>(frameBytes * framesPerBatch)) + 1;
+    const std::uint64_t kept = 2 * pairs * framesPerBatch * frameBytes;
+    if (!bench::hasRoom(root, kept + (std::uint64_t{1} << 30))) {
+        state.SkipWithError("not enough free disk space for the frames of both sides and 1 GB to spare");
+        return;
+    }
+    double unnamedSeconds = 0;
+    double namedSeconds = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const std::string folder = root + "/temporaries";
+        OurFrames unnamed(folder + "/unnamed/", Temporary::unnamed);
+        OurFrames named(folder + "/named/", Temporary::named);
+        ::sync();
+        for (int pair = 0; pair < pairs; ++pair) {
+            const bool unnamedFirst = pair % 2 == 0;
+            const auto first = unnamedFirst ? writeBatch(unnamed, Names::fresh) : writeBatch(named, Names::fresh);
+            const auto second = unnamedFirst ? writeBatch(named, Names::fresh) : writeBatch(unnamed, Names::fresh);
+            if (!first || !second) {
+                state.SkipWithError("writing a frame failed");
+                break;
+            }
+            const double unnamedTime = std::chrono::duration<double>(unnamedFirst ? *first : *second).count();
+            const double namedTime = std::chrono::duration<double>(unnamedFirst ? *second : *first).count();
+            unnamedSeconds += unnamedTime;
+            namedSeconds += namedTime;
+            ratios.push_back(namedTime / unnamedTime);
+        }
+        if (!state.error_occurred() &&
+            !(isWholeFrame(unnamed.lastPath(Names::fresh)) && isWholeFrame(named.lastPath(Names::fresh))))
+            state.SkipWithError("the last frames on disk are not whole");
+        state.SetIterationTime(unnamedSeconds + namedSeconds);
+        fs::remove_all(folder);
+    }
+    if (state.error_occurred() || ratios.empty())
+        return;
+    const double framesPerSide = static_cast<double>(ratios.size() * framesPerBatch);
+    bench::reportRatios(state, ratios);
+    state.counters["unnamed_fps"] = framesPerSide / unnamedSeconds;
+    state.counters["named_fps"] = framesPerSide / namedSeconds;
+}
+
 void registerBenchmarks(const std::string& root)
 {
+    benchmark::RegisterBenchmark("UnnamedAgainstNamed", [=](benchmark::State& s) { UnnamedAgainstNamed(s, root); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
     for (const Names names : {Names::overwrite, Names::fresh}) {
         const std::string name =
             std::string("FramesAgainstPlainWrites/") + (names == Names::overwrite ? "overwrite" : "fresh");

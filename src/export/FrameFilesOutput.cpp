@@ -6,6 +6,7 @@
 #include "FrameFiles.h"
 #include "SystemErrorText.h"
 
+#include <cassert>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -77,6 +78,7 @@ void FrameFilesOutput::checkRoom(int width, int height) const
 
 void FrameFilesOutput::take(const RunFrame& frame)
 {
+    assert(!frame.picture.isNull());
     if (frame.opening)
         return;
     if (const auto failure = writer_.write(frame.picture, folderText_, guests_, frame.licznik))

@@ -4,6 +4,7 @@
 #include "RunDrawing.h"
 
 #include <algorithm>
+#include <cassert>
 #include <set>
 
 namespace stukniecia {
@@ -133,6 +134,7 @@ GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed)
 
 void GifPalette::convert(const Snapshot& picture, std::uint8_t* indices, int stride) const
 {
+    assert(indices && stride >= picture.width());
     for (int y = 0; y < picture.height(); ++y) {
         const Pixel* row = picture.row(y);
         std::uint8_t* out = indices + static_cast<std::ptrdiff_t>(y) * stride;

@@ -40,6 +40,9 @@ public:
     // The picture as palette indices, `stride` bytes per row.
     void convert(const Snapshot& picture, std::uint8_t* indices, int stride) const;
 
+    // The entry a colour of the run is shown with.
+    std::uint8_t index(Pixel colour) const { return indexOf_[colour & 0xFFFFFF]; }
+
 private:
     std::uint8_t nearest(Pixel colour) const;
 

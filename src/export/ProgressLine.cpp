@@ -1,5 +1,6 @@
 #include "ProgressLine.h"
 
+#include <cassert>
 #include <cinttypes>
 #include <string>
 
@@ -37,6 +38,7 @@ ProgressLine::ProgressLine(std::FILE* stream, bool shown) : stream_(stream), sho
 
 void ProgressLine::update(std::int64_t done, std::int64_t total)
 {
+    assert(0 <= done && done <= total);
     if (!shown_)
         return;
     const auto now = Clock::now();

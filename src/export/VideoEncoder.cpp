@@ -137,7 +137,8 @@ VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int widt
                            std::unique_ptr<const GifPalette> palette)
     : path_(std::move(path)), lossless_(format.codec == VideoCodec::ffv1),
       ticksPerFrame_(timeBaseTicksPerFrame(format.codec, fps)), file_(path_),
-      input_(av_frame_alloc()), packet_(av_packet_alloc()), palette_(std::move(palette))
+      input_(av_frame_alloc()), packet_(av_packet_alloc()), palette_(std::move(palette)),
+      indices_(palette_ ? std::make_unique<PaletteConverter>(*palette_) : nullptr)
 {
     assert((format.codec == VideoCodec::gif) == (palette_ != nullptr) && "a GIF, and only a GIF, has a palette");
     // The libraries' own notes would come between ours, which say what failed.
@@ -157,6 +158,8 @@ VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int widt
     format_->io_close2 = closeReading;
     openEncoder(format, width, height, fps);
     openMuxer(format);
+    width_ = width;
+    height_ = height;
 }
 
 VideoEncoder::~VideoEncoder() = default;
@@ -216,6 +219,8 @@ void VideoEncoder::openMuxer(const VideoFormat& format)
 
 void VideoEncoder::encode(const Snapshot& picture)
 {
+    assert(!picture.isNull() && picture.width() == width_ && picture.height() == height_ &&
+           "the pictures of the size the encoder was opened for");
     if (lossless_) {
         if (picture.serial() != inputSerial_ || picture.serial() == 0)
             setInput(picture);
@@ -225,7 +230,7 @@ void VideoEncoder::encode(const Snapshot& picture)
         if (const int error = av_frame_make_writable(input_.get()); error < 0)
             fail(error);
         if (palette_) {
-            palette_->convert(picture, input_->data[0], input_->linesize[0]);
+            indices_->convert(picture, input_->data[0], input_->linesize[0]);
             std::memcpy(input_->data[1], palette_->entries().data(), AVPALETTE_SIZE);
         } else {
             converter_.convert(picture, YuvPlanes{input_->data[0], input_->linesize[0], input_->data[1],

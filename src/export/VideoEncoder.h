@@ -4,6 +4,7 @@
 #include "ExportOptions.h"
 #include "FfmpegHandles.h"
 #include "GifPalette.h"
+#include "PaletteConverter.h"
 #include "Snapshot.h"
 #include "VideoFormat.h"
 #include "Yuv420Converter.h"
@@ -64,8 +65,11 @@ private:
     PacketPtr packet_;
     Yuv420Converter converter_;
     std::unique_ptr<const GifPalette> palette_;
+    std::unique_ptr<PaletteConverter> indices_; // with palette_
     std::uint64_t inputSerial_ = 0; // of the picture in input_
     std::int64_t frames_ = 0;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 } // namespace stukniecia

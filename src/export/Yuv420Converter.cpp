@@ -1,6 +1,7 @@
 #include "Yuv420Converter.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace stukniecia {
 
@@ -56,6 +57,9 @@ std::uint8_t chroma(int cR, int cG, int cB, const Rgb& sum)
 
 void Yuv420Converter::convert(const Snapshot& picture, const YuvPlanes& planes)
 {
+    assert(!picture.isNull() && planes.y && planes.u && planes.v);
+    assert(planes.yStride >= paddedSide(picture.width()) && planes.uStride >= paddedSide(picture.width()) / 2 &&
+           planes.vStride >= paddedSide(picture.width()) / 2);
     switch (trail_.follow(picture)) {
     case PictureTrail::Step::same:
         break;

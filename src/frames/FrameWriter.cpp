@@ -34,7 +34,7 @@ std::optional<FrameFailure> FrameWriter::tryWrite(const Snapshot& picture, const
     std::string path = framePath(folderText, guestCount, licznik);
     if (!encoded_.encode(picture))
         return FrameFailure{std::move(path), EFBIG};
-    AtomicFile file(path);
+    AtomicFile file(path, temporary_);
     if (file.write(encoded_.data(), encoded_.size()) && file.commit())
         return std::nullopt;
     return FrameFailure{std::move(path), file.error()};

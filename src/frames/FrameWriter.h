@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "BmpBuffer.h"
 #include "Snapshot.h"
 
@@ -19,6 +20,10 @@ struct FrameFailure {
 // each frame encodes only what changed since the one before.
 class FrameWriter {
 public:
+    // Frames through unnamed temporary files where the file system has them;
+    // `named` is today's other way, kept for measuring one against the other.
+    explicit FrameWriter(AtomicFile::Temporary temporary = AtomicFile::Temporary::unnamed) : temporary_(temporary) {}
+
     // Creates the count folder as needed and writes the frame as a BMP file.
     // The file appears whole or not at all, and a failed write keeps an older
     // frame of that name. Empty when the frame was written whole; nothing is
@@ -31,6 +36,7 @@ private:
     std::optional<FrameFailure> tryWrite(const Snapshot& picture, const std::string& folderText,
                                          std::int32_t guestCount, std::int32_t licznik);
 
+    AtomicFile::Temporary temporary_;
     BmpBuffer encoded_;
 };
 
