@@ -11,7 +11,11 @@ namespace {
 
 ExportJob* makeJob(const ExportOptions& options)
 {
-    return new (std::nothrow) ExportRun(options);
+    try {
+        return new ExportRun(options);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 constexpr ExportModuleEntries entries{exportModuleVersion, exportRun, makeJob};

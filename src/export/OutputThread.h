@@ -16,6 +16,13 @@ namespace stukniecia {
 // Runs one output on a thread of its own, fed through a short queue, so
 // that drawing the next picture overlaps with writing or encoding this one.
 // The queue holds a few pictures at most: they are shared, never copied.
+//
+// What it buys over one loop that draws, writes and encodes in turn
+// (bench_export ThreadsAgainstOneLoop, the same outputs both ways, the
+// sides taking turns, 5 pairs, 2 cores shared with other builds, load 5
+// to 8): `--video x.mp4` of 50 guests 15.5 s against 20.2 s, median of
+// the paired ratios 1.48 (quartiles 1.09–1.59); `--frames` and `--video`
+// of 20 guests 4.5 s against 5.5 s, 1.27 (1.14–1.29).
 class OutputThread {
 public:
     static constexpr std::size_t queueCapacity = 2;

@@ -28,6 +28,14 @@ struct YuvPlanes {
 // changed since the one converted last, only those spans are converted
 // again, which keeps the converter from competing with the encoder for the
 // processor. The planes must then still hold that last picture.
+//
+// Why not libswscale, which the tests hold these colours against: on the
+// pictures of a 50-guest run (bench_export ConverterAgainstSwscale, the
+// sides taking turns per picture, 2 cores shared with other builds, load
+// about 5) this takes 62 µs a picture, libswscale 6,963 µs whole and
+// 4,251 µs on just the band of rows the changes touch (a clink's line
+// spans most rows): medians of the paired ratios 168× (quartiles 84–181)
+// and 98× (51–107), against an encoder's 5 to 15 ms a frame.
 class Yuv420Converter {
 public:
     // The side rounded up to even.
