@@ -17,7 +17,7 @@ constexpr int pollMs = 100;
 
 } // namespace
 
-VideoSaving::VideoSaving(QWidget* window) : window_(window)
+VideoSaving::VideoSaving(QWidget* window) : QObject(window), window_(window)
 {
     poll_.setInterval(pollMs);
     connect(&poll_, &QTimer::timeout, this, &VideoSaving::showProgress);

@@ -82,12 +82,12 @@ std::vector<MenuEntry> openMenu(TForm1& form, const QString& choose = {})
     return shown;
 }
 
-char* describe(const std::vector<MenuEntry>& entries)
+QByteArray describe(const std::vector<MenuEntry>& entries)
 {
     QStringList texts;
     for (const MenuEntry& e : entries)
         texts << QString("%1 [%2]%3").arg(e.text, e.shortcut.toString(), e.enabled ? "" : " off");
-    return qstrdup(qPrintable(texts.join(", ")));
+    return texts.join(", ").toUtf8();
 }
 
 // The text a keyboard gives with the key, as X11 gives it: a control
@@ -244,7 +244,7 @@ void WindowMenuTest::menuShowsEachEntryWithItsShortcut()
         {copyCommandText, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true},
     };
     const std::vector<MenuEntry> shown = openMenu(*form_);
-    QVERIFY2(shown == expected, describe(shown));
+    QVERIFY2(shown == expected, describe(shown).constData());
     // Each shortcut is the window's, wherever the focus is.
     for (const QAction* a : child<ImageView>(*form_, "Image1")->actions())
         QVERIFY(a->isSeparator() || a->shortcutContext() == Qt::WindowShortcut);

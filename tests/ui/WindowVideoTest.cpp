@@ -19,6 +19,7 @@ extern "C" {
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +52,11 @@ std::vector<std::size_t> frameDigests(const std::string& path)
     if (!facts)
         return {};
     return digests;
+}
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 QString folderText(const TemporaryFolder& folder, const std::string& name)
@@ -198,6 +204,26 @@ void WindowVideoTest::cancelLeavesNoFile()
     QVERIFY(waitForVideo(10'000));
     QCOMPARE(folder.files(), std::vector<std::string>{});
     QVERIFY(errors_.empty());
+}
+
+// The program ends with its window: a video still being made is cancelled
+// and waited for, its threads and the encoder's are gone, and nothing of it
+// stays.
+void WindowVideoTest::closingTheWindowCancelsTheVideo()
+{
+    const TemporaryFolder folder;
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start(30);
+    const int threadsBefore = threadCount();
+    saveAnswers_ = {folderText(folder, "film.mp4")};
+    action("saveVideo")->trigger();
+    auto* dialog = qobject_cast<QProgressDialog*>(progressDialog());
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 0; }, 60'000));
+    QVERIFY(threadCount() > threadsBefore);
+    form_.reset();
+    QCOMPARE(threadCount(), threadsBefore);
+    QCOMPARE(folder.files(), std::vector<std::string>{});
 }
 
 void WindowVideoTest::failureIsToldWithThePathAndTheReason()

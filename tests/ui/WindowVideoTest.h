@@ -22,6 +22,7 @@ private slots:
     void runGoesOnWhileTheVideoIsMade();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
+    void closingTheWindowCancelsTheVideo();
     void failureIsToldWithThePathAndTheReason();
     void nameOfNoKnownKindIsRefused();
     void moduleThatCannotBeLoadedIsTold();
