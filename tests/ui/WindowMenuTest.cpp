@@ -508,6 +508,35 @@ void WindowMenuTest::stepAlsoInTheSlidersPause()
     QCOMPARE(child<TrackBar>(*form_, "TrackBar1")->position(), 1000);
 }
 
+// Saving on: two steps write frames 1 and 2, and the resumed run writes the
+// rest in turn, each frame once, to the end.
+void WindowMenuTest::resumedAfterStepsTheRunGoesOnFromThere()
+{
+    const TemporaryFolder folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
+    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(4);
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(995); // 5 ms
+    start();
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_P)); // before the first tick
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_N));
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_N));
+    const QDir countFolder(dir.filePath("4"));
+    QCOMPARE(countFolder.entryList(QDir::Files, QDir::Name), (QStringList{"1.bmp", "2.bmp"}));
+    QTest::qWait(50);
+    QCOMPARE(form_->scene().licznik, 2);
+
+    QSignalSpy ticks(child<Timer>(*form_, "Timer1"), &Timer::tick);
+    pressShortcut(*form_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QTRY_VERIFY(!child<Timer>(*form_, "Timer1")->enabled());
+    QCOMPARE(ticks.count(), 5); // clinks 3 to 6, then the end
+    QCOMPARE(countFolder.entryList(QDir::Files, QDir::Name),
+             (QStringList{"1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"}));
+    QVERIFY(samePixels(QImage(countFolder.filePath("6.bmp")), child<ImageView>(*form_, "Image1")->picture()));
+    QVERIFY(errors_.empty());
+}
+
 void WindowMenuTest::savedPictureIsThePictureShown_data()
 {
     QTest::addColumn<QString>("name");

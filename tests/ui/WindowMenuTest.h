@@ -31,6 +31,7 @@ private slots:
     void resumeKeepsTheSlidersPause();
     void stepDrawsCountsAndSavesOneTick();
     void stepAlsoInTheSlidersPause();
+    void resumedAfterStepsTheRunGoesOnFromThere();
 
     void savedPictureIsThePictureShown_data();
     void savedPictureIsThePictureShown();
