@@ -23,10 +23,28 @@
 // encoder's milliseconds. Not timed: drawing the raw frames. Also counted:
 // the file's size against the bytes of the run's BMP frames.
 //
+// GIF: `--video x.gif` of 50 guests (1,345 frames) against FFmpeg's GIF
+// encoder alone, opened by the same code, fed the same palette pictures
+// from memory (the first whole, each later one as the index bytes of its
+// changed spans) and its packets dropped. What only the export does: the
+// run drawn twice (once for its colours), the palette lookups of the
+// changed spans, the muxer and the file.
+//
+// Output threads: `--video x.mp4` of 50 guests, and `--frames` with
+// `--video x.mp4` of 20, through exportRun against the same outputs fed by
+// one loop that draws, writes and encodes in turn (the ratio: the loop's
+// time over the threads').
+//
+// Converter: the BT.709 converter span by span against libswscale on the
+// whole picture and on the band of rows the changes touch, per picture of
+// a 50-guest run, the three taking turns; ratios of swscale's time over
+// ours per block of 100 pictures.
+//
 // Each pair gives a ratio, frames per second of the export over its
 // reference; the counters are the median of the ratios and their quartiles.
 // --pairs=N (default 3), --frames_guests=N (default 50), --video_guests=N
-// (default 100).
+// (default 100), --gif_guests=N (default 50), --converter_guests=N (default
+// 50).
 #include "BmpBuffer.h"
 #include "BmpFile.h"
 #include "Export.h"
@@ -223,7 +241,7 @@ void FramesAgainstPlainWrites(benchmark::State& state, const std::string& root)
 // later one as the rows of bytes that changed.
 class RawFrames {
 public:
-    RawFrames(int guests, std::int64_t hold) : hold_(hold)
+    RawFrames(int guests, std::int64_t lead, std::int64_t hold) : lead_(lead), hold_(hold)
     {
         RunDrawing drawing(guests, seed);
         width_ = drawing.width();
@@ -232,10 +250,9 @@ public:
                    std::vector<std::uint8_t>(static_cast<std::size_t>(width_ / 2) * (height_ / 2)),
                    std::vector<std::uint8_t>(static_cast<std::size_t>(width_ / 2) * (height_ / 2))};
         Yuv420Converter converter;
-        bool final = drawing.drawTick();
         converter.convert(drawing.picture(), view());
         first_ = planes_;
-        while (!final) {
+        for (bool final = false; !final;) {
             final = drawing.drawTick();
             converter.convert(drawing.picture(), view());
             record(drawing.picture());
@@ -244,9 +261,10 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The pictures drawn, and how many frames the video makes of them.
-    std::int64_t pictures() const { return static_cast<std::int64_t>(frameStarts_.size()) + 1; }
-    std::int64_t frames() const { return pictures() - 1 + hold_; }
+    // The ticks drawn, and how many frames the video makes of them: the
+    // seated guests for the lead, a frame a clink, the final caption held.
+    std::int64_t ticks() const { return static_cast<std::int64_t>(frameStarts_.size()); }
+    std::int64_t frames() const { return lead_ + ticks() - 1 + hold_; }
 
     // Puts video frame `index` into `frame`, which holds frame index - 1.
     void put(std::int64_t index, AVFrame& frame) const
@@ -259,13 +277,13 @@ public:
                     std::memcpy(frame.data[plane] + y * frame.linesize[plane], first_[plane].data() + y * w,
                                 static_cast<std::size_t>(w));
             }
-            return;
         }
-        const auto picture = static_cast<std::size_t>(std::min(index, pictures() - 1));
-        if (static_cast<std::int64_t>(picture) != index)
-            return; // the final caption again
-        const std::size_t begin = frameStarts_[picture - 1];
-        const std::size_t end = picture < frameStarts_.size() ? frameStarts_[picture] : rows_.size();
+        const std::int64_t tick = index - lead_;
+        if (tick < 0 || tick >= ticks())
+            return; // the seated guests or the final caption again
+        const auto t = static_cast<std::size_t>(tick);
+        const std::size_t begin = frameStarts_[t];
+        const std::size_t end = t + 1 < frameStarts_.size() ? frameStarts_[t + 1] : rows_.size();
         for (std::size_t r = begin; r < end; ++r) {
             const Row& row = rows_[r];
             std::memcpy(frame.data[row.plane] + row.y * frame.linesize[row.plane] + row.x, bytes_.data() + row.at,
@@ -319,12 +337,13 @@ private:
         });
     }
 
+    std::int64_t lead_;
     std::int64_t hold_;
     int width_ = 0;
     int height_ = 0;
     std::array<std::vector<std::uint8_t>, 3> planes_;
     std::array<std::vector<std::uint8_t>, 3> first_;
-    std::vector<std::size_t> frameStarts_; // first row of each picture after the first
+    std::vector<std::size_t> frameStarts_; // first row of each tick's picture
     std::vector<Row> rows_;
     std::vector<std::uint8_t> bytes_;
 };
@@ -405,7 +424,8 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
 {
     const VideoFormat& format = *videoFormatFor("x.mp4");
     const ExportOptions defaults;
-    const RawFrames raw(videoGuests, VideoOutput::holdFrames(defaults.holdSeconds, defaults.fps));
+    const RawFrames raw(videoGuests, VideoOutput::leadFrames(defaults.leadSeconds, defaults.fps),
+                        VideoOutput::holdFrames(defaults.holdSeconds, defaults.fps));
     if (!raw.rebuildsTheLastPicture()) {
         state.SkipWithError("the raw frames are not the export's pictures");
         return;

@@ -23,8 +23,10 @@
 // named temporary files renamed in place, the way frames were written before
 // a kill could no longer leave them behind. Same pictures, same count
 // folder, fresh names, the two sides taking turns batch by batch as above.
-// Figure (2 cores shared with other builds, 3 GB a side):
-// UNNAMED_FIGURE
+// Figures (2 cores shared with other builds, load 6 to 11): 3 GB a side, 72
+// pairs, median of the paired ratios 0.977 (quartiles 0.87–1.13), 55.8
+// frames/s unnamed against 55.6 named over the whole run; 2 GB a side, 48
+// pairs, 1.035 (0.80–1.23). The same rate within the noise.
 //
 // The files go to a fresh folder under $TMPDIR (or /tmp), which is removed at
 // the end; a benchmark whose folder has too little room is skipped with an

@@ -16,7 +16,8 @@ namespace stukniecia {
 // system refuses unnamed files, the file is written under a fresh hidden
 // name from the start ("<folder>/.<name>.<16 hex digits>.tmp") and renamed
 // on commit. Whatever goes wrong, no temporary file outlives this object,
-// and an older file at the path stays as it was.
+// and an older file at the path stays as it was. Frames go to disk at the
+// same rate either way (bench_frames UnnamedAgainstNamed).
 class AtomicFile {
 public:
     enum class Temporary {
