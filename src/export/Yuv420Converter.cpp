@@ -7,11 +7,11 @@ namespace stukniecia {
 
 namespace {
 
-// BT.709: Y = Kr·R + Kg·G + Kb·B, then scaled into 16..235 and the colour
-// differences into 16..240 around 128. Fixed point with 16 fraction bits.
+// BT.709: Y = Kr·R + Kg·G + Kb·B with Kg = 1 - Kr - Kb, then scaled into
+// 16..235 and the colour differences into 16..240 around 128. Fixed point
+// with 16 fraction bits.
 constexpr double kr = 0.2126;
 constexpr double kb = 0.0722;
-constexpr double kg = 1 - kr - kb;
 constexpr double lumaScale = 219.0 / 255.0;
 constexpr double chromaScale = 224.0 / 255.0;
 
