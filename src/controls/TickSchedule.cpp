@@ -1,6 +1,7 @@
 #include "TickSchedule.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace stukniecia {
 
@@ -13,6 +14,7 @@ void TickSchedule::restart(std::int64_t nowNs, std::int64_t intervalNs)
 
 int TickSchedule::ticksAt(std::int64_t nowNs)
 {
+    assert(nowNs >= startNs_);
     constexpr std::int64_t mostPerTimeout = 2;
     const std::int64_t due = (nowNs - startNs_) / intervalNs_;
     if (due - delivered_ > mostPerTimeout)

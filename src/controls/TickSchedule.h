@@ -17,7 +17,8 @@ public:
     void restart(std::int64_t nowNs, std::int64_t intervalNs);
 
     // How many ticks to deliver at a timeout at `nowNs`: 1, or 2 when one
-    // more is owed.
+    // more is owed. The time is on the clock the restart was given, which
+    // never runs back.
     int ticksAt(std::int64_t nowNs);
 
 private:

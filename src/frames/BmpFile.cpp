@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -65,6 +66,7 @@ Header bmpHeader(int width, int height)
 // is the pixel with its top byte cleared, stored as it is.
 void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out)
 {
+    assert(count == 0 || (in && out));
     if constexpr (std::endian::native == std::endian::little) {
         // Whole blocks of a fixed length are what the compiler turns into
         // vector code at -O2; that halves the cost of a frame's encoding.
@@ -104,6 +106,7 @@ bool fitsBmp(int width, int height)
 
 bool writeBmp(const Snapshot& picture, const ByteSink& sink)
 {
+    assert(sink);
     if (!fitsBmp(picture.width(), picture.height()))
         return false;
     const Header header = bmpHeader(picture.width(), picture.height());

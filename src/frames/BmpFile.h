@@ -19,7 +19,8 @@ std::uint64_t bmpFileSize(int width, int height);
 // Whether the picture's file size fits the format's 32-bit fields.
 bool fitsBmp(int width, int height);
 
-// Pixels as the file stores them: blue, green, red, 0 each.
+// Pixels as the file stores them: blue, green, red, 0 each; `out` holds
+// 4·count bytes.
 void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out);
 
 // Receives the encoded bytes in order; returning false stops the encoding.

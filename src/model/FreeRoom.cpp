@@ -1,6 +1,7 @@
 #include "FreeRoom.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 namespace stukniecia {
@@ -37,6 +38,7 @@ Blocked around(std::int32_t v, std::int32_t rozstaw)
 
 bool hasFreeColour(const std::vector<RMan>& mans, std::size_t i, std::int32_t rozstaw)
 {
+    assert(i < mans.size());
     std::vector<Blocked> blocked;
     blocked.reserve(mans.size());
     for (std::size_t m = 0; m < mans.size(); ++m)
@@ -51,6 +53,7 @@ bool hasFreeColour(const std::vector<RMan>& mans, std::size_t i, std::int32_t ro
 // entries that reach it must leave some row free.
 bool hasFreePlace(const std::vector<RMan>& mans, std::size_t i, const SeatingArea& area, std::int32_t rozstaw)
 {
+    assert(i < mans.size());
     std::vector<std::int64_t> columns{area.left};
     for (std::size_t m = 0; m < mans.size(); ++m) {
         const std::int64_t after = std::int64_t{mans[m].x} + rozstaw;

@@ -10,6 +10,7 @@ OtherGuests::OtherGuests(const std::vector<RMan>& mans, std::size_t seating, con
       places_(columns_ * static_cast<std::size_t>(std::max<std::int64_t>(area.rows(), 0))),
       colours_(SeatingArea::colours)
 {
+    assert(mans.size() <= std::numeric_limits<std::uint16_t>::max());
     for (std::size_t m = 0; m < mans.size(); ++m)
         if (m != seating)
             count(mans[m], +1);

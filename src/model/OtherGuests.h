@@ -3,7 +3,9 @@
 #include "RMan.h"
 #include "SeatingArea.h"
 
+#include <cassert>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace stukniecia {
@@ -15,12 +17,16 @@ namespace stukniecia {
 // the answer is exactly that of the scan.
 class OtherGuests {
 public:
+    // At most 65535 entries, so that no count outgrows its 16 bits.
     OtherGuests(const std::vector<RMan>& mans, std::size_t seating, const SeatingArea& area, std::int32_t rozstaw);
 
     // Too near on both axes, or in colour, to some entry. The candidate lies
     // in the seating area and its colour in 0 .. 65534, as every draw does.
     bool conflict(const RMan& candidate) const
     {
+        assert(candidate.x >= area_.left && candidate.x <= area_.right);
+        assert(candidate.y >= area_.top && candidate.y <= area_.bottom);
+        assert(candidate.color >= 0 && candidate.color < SeatingArea::colours);
         return colours_[static_cast<std::size_t>(candidate.color)] != 0 ||
                places_[static_cast<std::size_t>(candidate.y - area_.top) * columns_ +
                        static_cast<std::size_t>(candidate.x - area_.left)] != 0;

@@ -6,6 +6,8 @@
 #include "Random.h"
 #include "SeatingArea.h"
 
+#include <cassert>
+
 namespace stukniecia {
 namespace {
 
@@ -34,6 +36,7 @@ std::int64_t seatWith(Scene& scene, Draw draw)
 {
     const SeatingArea area = SeatingArea::of({scene.width, scene.height, scene.promien, scene.rozstaw});
     auto& mans = scene.mans;
+    assert(mans.empty() || (area.columns() > 0 && area.rows() > 0));
     // Every candidate is compared with every other entry, those not seated
     // yet in this start included.
     OtherGuests others(mans, 0, area, scene.rozstaw);

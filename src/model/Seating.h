@@ -9,6 +9,8 @@ namespace stukniecia {
 
 // Gives every guest of the table a random place and colour, spaced apart from
 // every other entry of the table, and returns the number of candidates drawn.
+// The scene is sized for its table (Scene::sizeScene), so that there is room
+// to draw from.
 // Throws SeatingJam as soon as the guest being seated has no free place or no
 // free colour left, which would otherwise mean drawing forever.
 // Draws from the process's random source.

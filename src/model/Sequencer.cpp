@@ -1,9 +1,12 @@
 #include "Sequencer.h"
 
+#include <cassert>
+
 namespace stukniecia {
 
 ClinkOutcome nextClink(Scene& scene)
 {
+    assert(scene.k >= 0 && scene.k <= scene.l);
     const std::int32_t high = scene.high();
     if (scene.l < high) {
         ++scene.l;
