@@ -13,6 +13,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -171,25 +175,87 @@ TEST(FrameWriteFailure, PictureTooLargeForTheFormatIsRefusedBeforeAnyFileIsMade)
     EXPECT_EQ(std::set<std::string>{}, entriesOf(folder / "4"));
 }
 
+// How a test's body ended in a process of its own.
+constexpr int passedApart = 0;
+constexpr int failedApart = 1;
+constexpr int cannotRunApart = 77;
+
+// Gives up root for the user "nobody" and no supplementary groups, so that
+// permission bits bind this process as they bind any user.
+bool becomeNobody()
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return false;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0
+        && ::geteuid() == uid;
+}
+
+// Runs `body`, which needs permission bits to bind, as a user they bind: in
+// this process, or, when the tests run as root, in a child process that has
+// become nobody. The child reports its own failures; a child that cannot
+// give up root, or a body that finds the bits do not bind after all, skips
+// the test.
+void asUserThatPermissionsBind(const std::function<void()>& body)
+{
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int result = cannotRunApart;
+        if (!becomeNobody()) {
+            std::printf("cannot give up root: %s\n", std::strerror(errno));
+        } else if (::access(fs::temp_directory_path().c_str(), W_OK | X_OK) != 0) {
+            std::printf("nobody cannot make folders in %s\n", fs::temp_directory_path().c_str());
+        } else {
+            try {
+                body();
+                result = ::testing::Test::HasFailure() ? failedApart
+                    : ::testing::Test::IsSkipped()     ? cannotRunApart
+                                                       : passedApart;
+            } catch (const std::exception& e) {
+                std::printf("%s\n", e.what());
+                result = failedApart;
+            }
+        }
+        std::fflush(stdout);
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << "child killed by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == cannotRunApart)
+        GTEST_SKIP() << "no unprivileged user to run as (see the child's reason above)";
+    EXPECT_EQ(passedApart, WEXITSTATUS(status)) << "the child's failures are above";
+}
+
 TEST(FrameWriteFailure, ReadOnlyCountFolderKeepsItsOlderFrame)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root; /proc covers the unwritable folder for root";
-    TemporaryFolder folder;
-    const std::string text = folder.path().string() + "/";
-    const Snapshot older = framePicture(32, 16, clWhite);
-    ASSERT_TRUE(written(writeFrame(older, text, 4, 3)));
-    fs::permissions(folder / "4", fs::perms::owner_read | fs::perms::owner_exec);
+    asUserThatPermissionsBind([] {
+        TemporaryFolder folder;
+        const std::string text = folder.path().string() + "/";
+        const Snapshot older = framePicture(32, 16, clWhite);
+        ASSERT_TRUE(written(writeFrame(older, text, 4, 3)));
+        fs::permissions(folder / "4", fs::perms::owner_read | fs::perms::owner_exec);
+        if (::access((folder / "4").c_str(), W_OK) == 0)
+            GTEST_SKIP() << "permission bits do not bind this user (CAP_DAC_OVERRIDE?)";
 
-    EXPECT_TRUE(failedWith(EACCES, folder / "4/3.bmp", writeFrame(framePicture(32, 16, 0x0000FF), text, 4, 3)));
-    EXPECT_TRUE(failedWith(EACCES, folder / "4/5.bmp", writeFrame(older, text, 4, 5)));
-    EXPECT_TRUE(failedWith(EACCES, folder / "4/2/", writeFrame(older, folder / "4/", 2, 1)))
-        << "a level below it cannot be created either";
+        EXPECT_TRUE(
+            failedWith(EACCES, folder / "4/3.bmp", writeFrame(framePicture(32, 16, 0x0000FF), text, 4, 3)));
+        EXPECT_TRUE(failedWith(EACCES, folder / "4/5.bmp", writeFrame(older, text, 4, 5)));
+        EXPECT_TRUE(failedWith(EACCES, folder / "4/2/", writeFrame(older, folder / "4/", 2, 1)))
+            << "a level below it cannot be created either";
 
-    fs::permissions(folder / "4", fs::perms::owner_all);
-    EXPECT_TRUE(fileHolds(folder / "4/3.bmp", older));
-    expectDroppedCleanly(text, 4, 5);
-    EXPECT_EQ((std::set<std::string>{"3.bmp"}), entriesOf(folder / "4"));
+        fs::permissions(folder / "4", fs::perms::owner_all);
+        EXPECT_TRUE(fileHolds(folder / "4/3.bmp", older));
+        expectDroppedCleanly(text, 4, 5);
+        EXPECT_EQ((std::set<std::string>{"3.bmp"}), entriesOf(folder / "4"));
+    });
 }
 
 // Runs `body` in a child process whose files may not grow past `limit`
