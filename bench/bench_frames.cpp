@@ -83,10 +83,11 @@ void drawTick(Bitmap& bitmap, int tick)
     const Pixel colour = toPixel(static_cast<TColor>(tick * 97 % 65535));
     for (int y = 100; y < 900; ++y) {
         const int x = 100 + (y * 7 + tick * 13) % 1000;
-        *bitmap.writableSpan(y, x, x + 1) = colour;
+        *bitmap.write(ChangedArea::box({x, y, x + 1, y + 1})).span(y, x, x + 1) = colour;
     }
+    const Bitmap::Write caption = bitmap.write(ChangedArea::box({10, 10, 300, 34}));
     for (int y = 10; y < 34; ++y)
-        std::fill_n(bitmap.writableSpan(y, 10, 300), 290, colour);
+        std::fill_n(caption.span(y, 10, 300), 290, colour);
 }
 
 // Our side: one writer for the run, a new hand-over per frame, the previous

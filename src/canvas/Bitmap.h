@@ -1,9 +1,13 @@
 #pragma once
 
-#include "DirtyRows.h"
+#include "ChangedArea.h"
 #include "Pixel.h"
+#include "PixelBufferPool.h"
 #include "Snapshot.h"
 
+#include <cassert>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -12,16 +16,24 @@ namespace stukniecia {
 // Pixel storage of the off-screen picture: a size and rows of 0xFFRRGGBB pixels.
 //
 // A hand-over (`snapshot()`) shares the pixels; the next write moves the bitmap
-// to private storage first, so the snapshot stays as it was. To keep that from
-// costing a copy of the whole picture per frame, the bitmap keeps the storage
-// of earlier hand-overs as spares: once nobody else holds one, it is brought
-// up to date by copying only the spans written since, and reused. The window
-// lets go of each picture when it takes the next, so one spare does; a queue
-// of pictures waiting for an encoder holds several at a time.
+// to private storage first, so the snapshot stays as it was. Storage that
+// snapshots have let go comes back for reuse (PixelBufferPool), and is
+// brought up to date by copying only what the hand-overs since its picture
+// changed: a queue of pictures waiting for an encoder costs a few kilobytes
+// a frame, not a copy of the whole picture. A holder that lets go of its
+// picture before the next write (the window does) costs nothing at all.
+//
+// Every write says first where it will change the picture (`write`): each
+// hand-over lists those areas for whoever follows the pictures.
 class Bitmap {
 public:
-    // The most spares kept: enough for the pictures a short queue holds.
+    // Pictures let go and kept for reuse: enough for those a short queue holds.
     static constexpr std::size_t maxSpares = 8;
+
+    Bitmap();
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -30,38 +42,74 @@ public:
     // left and the rest takes `fill`. The same size again changes nothing.
     void setSize(int width, int height, Pixel fill);
 
-    const Pixel* row(int y) const { return current_->data() + offset(y); }
-    Pixel pixel(int x, int y) const { return row(y)[x]; }
+    const Pixel* row(int y) const
+    {
+        assert(y >= 0 && y < height_);
+        return current_->pixels.data() + offset(y);
+    }
+    Pixel pixel(int x, int y) const
+    {
+        assert(x >= 0 && x < width_);
+        return row(y)[x];
+    }
 
-    // Pixels x0 .. x1-1 of row y, for writing; the caller stays inside the bitmap.
-    Pixel* writableSpan(int y, int x0, int x1);
+    // Where one write may put pixels: spans inside its area's bounds.
+    class Write {
+    public:
+        // Pixels x0 .. x1-1 of row y, for writing.
+        Pixel* span(int y, int x0, [[maybe_unused]] int x1) const
+        {
+            assert(y >= bounds_.top && y < bounds_.bottom && "a write stays inside its area");
+            assert(x0 >= bounds_.left && x0 <= x1 && x1 <= bounds_.right && "a write stays inside its area");
+            return pixels_ + static_cast<std::size_t>(y) * width_ + x0;
+        }
 
-    // The hand-over: the picture as it is now, with the spans that changed
+    private:
+        friend class Bitmap;
+        Write(Pixel* pixels, int width, const Rect& bounds) : pixels_(pixels), width_(width), bounds_(bounds) {}
+
+        Pixel* pixels_;
+        int width_;
+        Rect bounds_;
+    };
+
+    // Makes the pixels this bitmap's own and records `area` as changed. The
+    // result is good until the next write, hand-over or resize; `area` lies
+    // inside the bitmap.
+    Write write(const ChangedArea& area);
+
+    // Grows with every write and resize: whoever remembers what some pixels
+    // hold can tell whether anything may have touched them since.
+    std::uint64_t writeCount() const { return writeCount_; }
+
+    // The hand-over: the picture as it is now, with the areas that changed
     // since the previous hand-over when they are known.
     Snapshot snapshot();
 
-    // Storage kept for reuse, free or still held by a snapshot.
-    std::size_t spareCount() const { return spares_.size(); }
-
 private:
-    using Buffer = std::vector<Pixel>;
-    struct Spare {
-        std::shared_ptr<Buffer> pixels;
-        DirtyRows stale; // where it differs from current_
+    using Buffer = PixelBufferPool::Buffer;
+
+    // One hand-over, for bringing reused storage up to date.
+    struct HandOver {
+        std::uint64_t serial = 0;
+        std::shared_ptr<const SnapshotChanges> changes; // since the one before
     };
 
     std::size_t offset(int y) const { return static_cast<std::size_t>(y) * width_; }
+    void record(const ChangedArea& area);
     void makePrivate();
-    Spare* freeSpare();
-    void catchUp(Spare& spare);
+    std::ptrdiff_t handOversSince(std::uint64_t serial) const;
+    void catchUp(Buffer& buffer, std::ptrdiff_t since);
 
+    std::shared_ptr<PixelBufferPool> pool_ = std::make_shared<PixelBufferPool>();
+    Buffer* current_ = nullptr;
+    bool handedOver_ = false; // current_ went out with a snapshot since the last write
     int width_ = 0;
     int height_ = 0;
-    std::shared_ptr<Buffer> current_ = std::make_shared<Buffer>();
-    std::vector<Spare> spares_; // oldest first
-    DirtyRows sinceHandOver_;   // written since the last hand-over
-    // Serial of the last hand-over, 0 before the first one at this size.
-    std::uint64_t lastHandOver_ = 0;
+    std::uint64_t writeCount_ = 0;
+    std::vector<ChangedArea> pending_; // written since the last hand-over
+    bool pendingKnown_ = false;        // false before the first hand-over at this size
+    std::deque<HandOver> history_;     // the last hand-overs at this size, oldest first
 };
 
 } // namespace stukniecia

@@ -8,6 +8,7 @@
 #include "Point.h"
 #include "Rect.h"
 
+#include <string>
 #include <string_view>
 
 namespace stukniecia {
@@ -45,14 +46,26 @@ public:
     void LineTo(int x, int y);
     void TextOut(int x, int y, std::string_view utf8);
 
-    int TextWidth(std::string_view utf8);
-    int TextHeight(std::string_view utf8);
-
 private:
+    // The last text written, for as long as its cell is known to hold it:
+    // a counter caption differs from the one before in its last digits.
+    struct LastText {
+        bool valid = false;
+        Point at;
+        std::u32string text;
+        const FontFace* face = nullptr;
+        Pixel background = 0;
+        Pixel ink = 0;
+        Rect cell;                  // as written, cut to the bitmap
+        std::uint64_t writeCount = 0; // the bitmap's, when the cell last held the text
+    };
+
     FontFace& face();
-    void fillSpan(int y, std::int64_t x0, std::int64_t x1, Pixel pixel);
-    void ellipseRow(const EllipseRows& rows, std::int64_t y, int clipWidth);
-    void drawGlyph(const Glyph& glyph, std::int64_t penX, std::int64_t baseline, const Rect& clip);
+    Bitmap::Write write(const ChangedArea& area);
+    int firstColumnToRedraw(FontFace& face, Point at, const std::u32string& text, const Rect& cell);
+    void ellipseRow(const Bitmap::Write& out, const EllipseRows& rows, std::int64_t y, int clipWidth);
+    void drawGlyph(const Bitmap::Write& out, const Glyph& glyph, std::int64_t penX, std::int64_t baseline,
+                   const Rect& clip);
 
     Bitmap& bitmap_;
     FontLibrary& fonts_;
@@ -60,6 +73,7 @@ private:
     Pen pen_;
     Font font_;
     Point penPos_;
+    LastText lastText_;
 };
 
 } // namespace stukniecia

@@ -52,57 +52,26 @@ bool LineRuns::clipSteps()
     return first_ <= last_;
 }
 
-void LineRuns::forEach(const Visit& visit) const
+std::int64_t LineRuns::offsetAt(std::int64_t i) const
 {
-    if (first_ > last_)
-        return;
+    return static_cast<std::int64_t>((2 * Wide{i} * a_ + n_) / (2 * Wide{n_}));
+}
+
+// The first and the last pixel are the box's corners: both coordinates move
+// one way along the line.
+Rect LineRuns::bounds() const
+{
+    if (empty())
+        return {};
+    const std::int64_t majorA = major_.origin + major_.step * first_;
+    const std::int64_t majorB = major_.origin + major_.step * last_;
+    const std::int64_t minorA = minor_.origin + minor_.step * offsetAt(first_);
+    const std::int64_t minorB = minor_.origin + minor_.step * offsetAt(last_);
+    const auto lo = [](std::int64_t p, std::int64_t q) { return static_cast<int>(std::min(p, q)); };
+    const auto hi = [](std::int64_t p, std::int64_t q) { return static_cast<int>(std::max(p, q) + 1); };
     if (xMajor_)
-        visitXMajor(visit);
-    else
-        visitYMajor(visit);
-}
-
-// The offset is kept as a quotient and remainder of (2·i·a + n) / (2·n), so each
-// step costs an addition and a comparison.
-void LineRuns::visitXMajor(const Visit& visit) const
-{
-    const Wide numerator = 2 * Wide{first_} * a_ + n_;
-    auto offset = static_cast<std::int64_t>(numerator / (2 * Wide{n_}));
-    auto remainder = static_cast<std::int64_t>(numerator % (2 * Wide{n_}));
-    std::int64_t runStart = first_;
-    for (std::int64_t i = first_; i <= last_; ++i) {
-        const std::int64_t next = remainder + 2 * a_;
-        const bool rowEnds = i == last_ || next >= 2 * n_;
-        if (rowEnds) {
-            const auto y = static_cast<int>(minor_.origin + minor_.step * offset);
-            const std::int64_t xa = major_.origin + major_.step * runStart;
-            const std::int64_t xb = major_.origin + major_.step * i;
-            visit(y, static_cast<int>(std::min(xa, xb)), static_cast<int>(std::max(xa, xb) + 1));
-            runStart = i + 1;
-        }
-        remainder = next;
-        if (remainder >= 2 * n_) {
-            remainder -= 2 * n_;
-            ++offset;
-        }
-    }
-}
-
-void LineRuns::visitYMajor(const Visit& visit) const
-{
-    const Wide numerator = 2 * Wide{first_} * a_ + n_;
-    auto offset = static_cast<std::int64_t>(numerator / (2 * Wide{n_}));
-    auto remainder = static_cast<std::int64_t>(numerator % (2 * Wide{n_}));
-    for (std::int64_t i = first_; i <= last_; ++i) {
-        const auto x = static_cast<int>(minor_.origin + minor_.step * offset);
-        const auto y = static_cast<int>(major_.origin + major_.step * i);
-        visit(y, x, x + 1);
-        remainder += 2 * a_;
-        if (remainder >= 2 * n_) {
-            remainder -= 2 * n_;
-            ++offset;
-        }
-    }
+        return {lo(majorA, majorB), lo(minorA, minorB), hi(majorA, majorB), hi(minorA, minorB)};
+    return {lo(minorA, minorB), lo(majorA, majorB), hi(minorA, minorB), hi(majorA, majorB)};
 }
 
 } // namespace stukniecia

@@ -1,30 +1,22 @@
 #pragma once
 
+#include "ChangedArea.h"
 #include "Pixel.h"
 #include "Rect.h"
 
 #include <algorithm>
-
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace stukniecia {
 
-// Columns begin .. end-1 of row y.
-struct RowSpan {
-    int y = 0;
-    int begin = 0;
-    int end = 0;
-
-    friend bool operator==(const RowSpan&, const RowSpan&) = default;
-};
-
 // Where a hand-over may differ from an earlier one of the same bitmap, so that
-// whoever keeps a copy of the earlier picture can catch up span by span.
+// whoever keeps a copy of the earlier picture can catch up area by area.
 struct SnapshotChanges {
-    std::uint64_t since = 0;    // serial of the earlier hand-over
-    std::vector<RowSpan> spans; // may cover more than what changed, never less
+    std::uint64_t since = 0;        // serial of the earlier hand-over
+    std::vector<ChangedArea> areas; // may cover more than what changed, never less
 };
 
 // A frozen picture handed out by a Bitmap. It shares the bitmap's pixels until
@@ -44,8 +36,16 @@ public:
     bool isNull() const { return width_ == 0 || height_ == 0; }
 
     const Pixel* bits() const { return pixels_ ? pixels_->data() : nullptr; }
-    const Pixel* row(int y) const { return bits() + static_cast<std::size_t>(y) * width_; }
-    Pixel pixel(int x, int y) const { return row(y)[x]; }
+    const Pixel* row(int y) const
+    {
+        assert(y >= 0 && y < height_);
+        return bits() + static_cast<std::size_t>(y) * width_;
+    }
+    Pixel pixel(int x, int y) const
+    {
+        assert(x >= 0 && x < width_);
+        return row(y)[x];
+    }
 
     // Unique to each hand-over of a bitmap; 0 for pictures made otherwise.
     std::uint64_t serial() const { return serial_; }
@@ -54,23 +54,30 @@ public:
     // one knows of (see PictureTrail).
     bool follows(std::uint64_t earlier) const { return earlier != 0 && changes_ && changes_->since == earlier; }
 
-    // The spans that may differ from the picture this one follows: they
+    // The areas that may differ from the picture this one follows: they
     // cover every pixel that changed, maybe more, and may overlap.
     template <class F>
-    void forEachChangedSpan(F f) const
+    void forEachChangedArea(F&& f) const
     {
         if (changes_)
-            for (const RowSpan& span : changes_->spans)
-                f(span);
+            for (const ChangedArea& area : changes_->areas)
+                f(area);
     }
 
-    // The box around every changed span; empty when nothing changed.
+    // The same as row spans, each inside its row.
+    template <class F>
+    void forEachChangedSpan(F&& f) const
+    {
+        forEachChangedArea([&](const ChangedArea& area) { area.forEachSpan(width_, height_, f); });
+    }
+
+    // The box around every changed area; empty when nothing changed.
     Rect changedBounds() const
     {
         Rect box{width_, height_, 0, 0};
-        forEachChangedSpan([&box](const RowSpan& s) {
-            box = {std::min(box.left, s.begin), std::min(box.top, s.y), std::max(box.right, s.end),
-                   std::max(box.bottom, s.y + 1)};
+        forEachChangedArea([&box](const ChangedArea& a) {
+            box = {std::min(box.left, a.bounds.left), std::min(box.top, a.bounds.top),
+                   std::max(box.right, a.bounds.right), std::max(box.bottom, a.bounds.bottom)};
         });
         return box.left < box.right ? box : Rect{};
     }

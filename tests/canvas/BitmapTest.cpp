@@ -2,13 +2,18 @@
 
 #include "PixelArt.h"
 #include "RandomSpans.h"
+#include "SpanWrite.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace stukniecia {
@@ -25,12 +30,12 @@ const std::map<Pixel, char> legend{{red, 'r'}, {blue, 'b'}, {green, 'g'}};
 
 void put(Bitmap& bitmap, int x, int y, Pixel pixel)
 {
-    *bitmap.writableSpan(y, x, x + 1) = pixel;
+    *testing::writableSpan(bitmap, y, x, x + 1) = pixel;
 }
 
 void fillRow(Bitmap& bitmap, int y, int x0, int x1, Pixel pixel)
 {
-    std::fill_n(bitmap.writableSpan(y, x0, x1), x1 - x0, pixel);
+    std::fill_n(testing::writableSpan(bitmap, y, x0, x1), x1 - x0, pixel);
 }
 
 template <typename Picture>
@@ -222,7 +227,6 @@ TEST_P(QueuedHandOvers, StayIntactTellTheirChangesAndReuseStorage)
     }
     // The pictures in the queue, the one being drawn and the one just let go.
     EXPECT_LE(storage.size(), held + 2);
-    EXPECT_LE(bitmap.spareCount(), Bitmap::maxSpares);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, QueuedHandOvers, ::testing::Values(0, 1, 2, 3, 5, 7));
@@ -237,9 +241,99 @@ TEST(BitmapSnapshot, MoreHeldPicturesThanSparesStillStayIntact)
         put(bitmap, 1, 0, pixel);
         held.emplace_back(bitmap.snapshot(), pixel);
     }
-    EXPECT_EQ(bitmap.spareCount(), Bitmap::maxSpares);
     for (const auto& [snapshot, pixel] : held)
         EXPECT_EQ(snapshot.pixel(1, 0), pixel);
+}
+
+// A holder that lets go of its picture before the bitmap is drawn on again,
+// as the window does, leaves the bitmap drawing in place: no second buffer.
+TEST(BitmapSnapshot, LetGoBeforeTheNextWriteTheBitmapDrawsInPlace)
+{
+    Bitmap bitmap;
+    bitmap.setSize(5, 3, red);
+    const Pixel* storage = bitmap.row(0);
+    Snapshot shown = bitmap.snapshot();
+    for (int frame = 0; frame < 20; ++frame) {
+        shown = {};
+        put(bitmap, frame % 5, frame % 3, 0xFF000000u | static_cast<Pixel>(frame));
+        shown = bitmap.snapshot();
+        ASSERT_EQ(shown.bits(), storage) << "frame " << frame;
+    }
+}
+
+// Pictures handed to other threads, which read them and let go of them in
+// their own time while the bitmap draws on: every one stays as it was when
+// it was taken, and the storage comes back for reuse. (ThreadSanitizer runs
+// this too: the reuse rests on shared_ptr's own guarantee that the last
+// holder is done, passed on under the pool's lock.)
+TEST(BitmapSnapshot, PicturesReadOnOtherThreadsStayAsTheyWereTaken)
+{
+    constexpr int width = 64;
+    constexpr int height = 48;
+    constexpr int frames = 3000;
+    constexpr int readers = 3;
+    Bitmap bitmap;
+    bitmap.setSize(width, height, red);
+    const auto sumOf = [](const Snapshot& picture) {
+        std::uint64_t sum = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                sum = sum * 31 + picture.pixel(x, y);
+        return sum;
+    };
+
+    struct Handed {
+        Snapshot picture;
+        std::uint64_t sum;
+    };
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Handed> queue;
+    bool done = false;
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int r = 0; r < readers; ++r)
+        threads.emplace_back([&] {
+            for (;;) {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return done || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                Handed handed = std::move(queue.front());
+                queue.pop_front();
+                lock.unlock();
+                wake.notify_all();
+                std::this_thread::yield();
+                if (sumOf(handed.picture) != handed.sum)
+                    ++wrong;
+            }
+        });
+
+    std::set<const Pixel*> storage;
+    testing::RandomSpans spans(width, height, 99);
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto [y, x0, x1] = spans.next();
+        fillRow(bitmap, y, x0, x1, 0xFF000000u | static_cast<Pixel>(frame * 2654435761u));
+        Snapshot picture = bitmap.snapshot();
+        storage.insert(picture.bits());
+        const std::uint64_t sum = sumOf(picture);
+        std::unique_lock lock(mutex);
+        // A short queue, as an encoder's is: the drawing waits for room.
+        wake.wait(lock, [&] { return queue.size() < 4; });
+        queue.push_back({std::move(picture), sum});
+        lock.unlock();
+        wake.notify_all();
+    }
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    wake.notify_all();
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    // The queue's pictures, those being read and the one being drawn on.
+    EXPECT_LE(storage.size(), std::size_t{4 + readers + 2});
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace stukniecia {
@@ -105,6 +108,51 @@ TEST_F(LineDrawing, EveryPixelFollowsTheRuleAlsoWhenClipped)
                 for (int y = 0; y < height; ++y)
                     art += '\n' + expected.substr(static_cast<std::size_t>(y) * width, width);
                 ASSERT_EQ(line(from, to), art) << from.x << "," << from.y << " to " << tx << "," << ty;
+            }
+        }
+    }
+}
+
+// A line's hand-over names exactly the pixels it drew, and its box is the
+// box around them: whoever follows the pictures copies no more and no less.
+TEST_F(LineDrawing, TheHandOverNamesExactlyTheLinesPixels)
+{
+    constexpr int width = 11;
+    constexpr int height = 8;
+    start(width, height);
+    const Point starts[] = {{5, 4}, {0, 0}, {-7, 6}, {13, -3}, {-40, -33}};
+    for (const Point& from : starts) {
+        for (int tx = -12; tx <= 24; tx += 3) {
+            for (int ty = -10; ty <= 20; ty += 3) {
+                canvas.FillRect(canvas.ClipRect());
+                const Snapshot before = bitmap.snapshot();
+                canvas.MoveTo(from.x, from.y);
+                canvas.LineTo(tx, ty);
+                const Snapshot after = bitmap.snapshot();
+                ASSERT_TRUE(after.follows(before.serial()));
+
+                std::set<std::pair<int, int>> drawn;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        if (after.pixel(x, y) == toPixel(penColour))
+                            drawn.insert({x, y});
+                std::set<std::pair<int, int>> named;
+                Rect box{width, height, 0, 0};
+                after.forEachChangedArea([&](const ChangedArea& area) {
+                    box = area.bounds;
+                    area.forEachSpan(width, height, [&](const RowSpan& s) {
+                        for (int x = s.begin; x < s.end; ++x)
+                            named.insert({x, s.y});
+                    });
+                });
+                ASSERT_EQ(named, drawn) << from.x << "," << from.y << " to " << tx << "," << ty;
+                if (!drawn.empty()) {
+                    Rect around{width, height, 0, 0};
+                    for (const auto& [x, y] : drawn)
+                        around = {std::min(around.left, x), std::min(around.top, y), std::max(around.right, x + 1),
+                                  std::max(around.bottom, y + 1)};
+                    ASSERT_EQ(box, around) << from.x << "," << from.y << " to " << tx << "," << ty;
+                }
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "Bitmap.h"
 #include "PictureTrail.h"
 
+#include "SpanWrite.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,7 @@ constexpr Pixel black = 0xFF000000;
 
 void put(Bitmap& bitmap, int x, int y)
 {
-    *bitmap.writableSpan(y, x, x + 1) = black;
+    *testing::writableSpan(bitmap, y, x, x + 1) = black;
 }
 
 TEST(PictureTrail, FollowsEachHandOverOfABitmap)

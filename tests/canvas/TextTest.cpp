@@ -1,8 +1,13 @@
 #include "Canvas.h"
 
 #include "PinnedFont.h"
+#include "PixelArt.h"
+#include "TextCell.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace stukniecia {
 namespace {
@@ -40,8 +45,8 @@ TEST_F(TextDrawing, OpaqueBackgroundOverTheWholeCellAndNothingElse)
 {
     start(60, 30, red);
     const std::string text = "Ilość";
-    const int width = canvas.TextWidth(text);
-    const int height = canvas.TextHeight(text);
+    const int width = testing::textCell(fonts, canvas.font(), text).width;
+    const int height = testing::textCell(fonts, canvas.font(), text).height;
     ASSERT_GT(width, 0);
     ASSERT_GT(height, 0);
     canvas.TextOut(3, 4, text);
@@ -68,8 +73,8 @@ TEST_F(TextDrawing, GlyphsBlendFromTheBrushToTheFontColour)
     canvas.font().setSize(15);
     canvas.TextOut(0, 0, "Ilość");
     bool fullInk = false;
-    for (int y = 0; y < canvas.TextHeight("Ilość"); ++y) {
-        for (int x = 0; x < canvas.TextWidth("Ilość"); ++x) {
+    for (int y = 0; y < testing::textCell(fonts, canvas.font(), "Ilość").height; ++y) {
+        for (int x = 0; x < testing::textCell(fonts, canvas.font(), "Ilość").width; ++x) {
             const Pixel p = bitmap.pixel(x, y);
             ASSERT_EQ(greenOf(p), 0) << x << "," << y;
             ASSERT_NEAR(redOf(p) + blueOf(p), 255, 1) << x << "," << y;
@@ -83,7 +88,7 @@ TEST_F(TextDrawing, MovesTheCurrentPositionPastTheText)
 {
     start(40, 20, clWhite);
     canvas.TextOut(3, 4, "Ab");
-    EXPECT_EQ(canvas.penPos(), (Point{3 + canvas.TextWidth("Ab"), 4}));
+    EXPECT_EQ(canvas.penPos(), (Point{3 + testing::textCell(fonts, canvas.font(), "Ab").width, 4}));
     canvas.TextOut(-7, 9, "");
     EXPECT_EQ(canvas.penPos(), (Point{-7, 9}));
 }
@@ -104,7 +109,7 @@ TEST_F(TextDrawing, FifteenPointsAreTwentyPixels)
     canvas.font().setSize(15);
     FontFace& face = fonts.face(canvas.font().name(), canvas.font().pixelSize());
     EXPECT_EQ(face.pixelSize(), 20);
-    EXPECT_EQ(canvas.TextHeight("x"), 24);
+    EXPECT_EQ(testing::textCell(fonts, canvas.font(), "x").height, 24);
     EXPECT_EQ(face.ascent(), 19);
 }
 
@@ -136,6 +141,134 @@ TEST_F(TextDrawing, ClippedAtTheEdgesLikeTheWholeText)
                     << "text at " << at.x << "," << at.y << ", pixel " << x << "," << y;
     }
 }
+
+// A text written over the one before it at the same place redraws only the
+// columns its differing characters reach. The picture must end exactly as
+// that of a canvas which draws every text whole: here, one that forgets
+// each text as soon as it is written (a new canvas for every drawing).
+class TextOverText : public ::testing::TestWithParam<const char*> {
+protected:
+    struct Forgetful {
+        explicit Forgetful(FontLibrary& library) : fonts(library) {}
+
+        void draw(const std::function<void(Canvas&)>& step)
+        {
+            Canvas fresh(bitmap, fonts);
+            fresh.brush() = brush;
+            fresh.pen() = pen;
+            fresh.font() = font;
+            step(fresh);
+            brush = fresh.brush();
+            pen = fresh.pen();
+            font = fresh.font();
+        }
+
+        FontLibrary& fonts;
+        Bitmap bitmap;
+        Brush brush;
+        Pen pen;
+        Font font;
+    };
+
+    void both(const std::function<void(Canvas&)>& step)
+    {
+        step(canvas);
+        forgetful.draw(step);
+        ASSERT_TRUE(testing::samePixels(bitmap, forgetful.bitmap)) << "after step " << steps;
+        ++steps;
+    }
+
+    static void counter(Canvas& c, int n) { c.TextOut(10, 10, "Stuknięcia: " + std::to_string(n)); }
+
+    FontLibrary fonts = testing::pinnedFonts();
+    Bitmap bitmap;
+    Canvas canvas{bitmap, fonts};
+    Forgetful forgetful{fonts};
+    int steps = 0;
+};
+
+TEST_P(TextOverText, EndsAsTheTextWrittenWhole)
+{
+    const std::string script = GetParam();
+    both([](Canvas& c) {
+        c.brush().setColor(red);
+        c.setBitmapSize(140, 50);
+        c.brush().setColor(clWhite);
+        c.font().setSize(15);
+        c.pen().setColor(blue);
+    });
+    int n = 1;
+    for (const char step : script) {
+        switch (step) {
+        case 'c': // the next count, and on
+            both([n](Canvas& c) { counter(c, n); });
+            ++n;
+            break;
+        case 'j': // a jump to many more digits
+            n = n * 1000 + 7;
+            break;
+        case 's': // a shorter text
+            both([](Canvas& c) { c.TextOut(10, 10, "Ilość"); });
+            break;
+        case 'l': // a line through the cell
+            both([](Canvas& c) {
+                c.MoveTo(0, 0);
+                c.LineTo(139, 40);
+            });
+            break;
+        case 'f': // a line far from it
+            both([](Canvas& c) {
+                c.MoveTo(0, 49);
+                c.LineTo(139, 45);
+            });
+            break;
+        case 'e': // the same text and more
+            both([](Canvas& c) { c.TextOut(10, 10, "Ilość"); });
+            both([](Canvas& c) { c.TextOut(10, 10, "Ilośćrr"); });
+            break;
+        case 'g': // a last character reaching left of its place
+            both([n](Canvas& c) { c.TextOut(10, 10, n % 2 ? "Ilość j" : "Ilość y"); });
+            ++n;
+            break;
+        case 'o': // a line through the cell, not drawn by this canvas
+            for (Bitmap* b : {&bitmap, &forgetful.bitmap}) {
+                Canvas other(*b, fonts);
+                other.pen().setColor(blue);
+                other.MoveTo(12, 12);
+                other.LineTo(60, 30);
+            }
+            break;
+        case 'b': // another brush
+            both([](Canvas& c) { c.brush().setColor(c.brush().color() == clWhite ? 0x00C0C0 : clWhite); });
+            break;
+        case 'i': // another ink
+            both([](Canvas& c) { c.font().setColor(c.font().color() == clBlack ? red : clBlack); });
+            break;
+        case 'm': // one pixel to the right
+            both([n](Canvas& c) { c.TextOut(11, 10, "Stuknięcia: " + std::to_string(n)); });
+            break;
+        case 'r': // a resize, the cell cut by the new right edge
+            both([](Canvas& c) { c.setBitmapSize(c.bitmap().width() == 140 ? 120 : 140, 50); });
+            break;
+        case 'h': // a hand-over between two drawings
+            static_cast<void>(bitmap.snapshot());
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TextOverText,
+                         ::testing::Values("cccccccccccccccc",      // 1 .. 16: one digit, then two
+                                           "cjccjcc",               // 7 digits and more
+                                           "ccscsc",                // shorter and longer again
+                                           "cclccfccflc",           // lines through the cell and beside it
+                                           "ccbccbicic",            // colours changed between texts
+                                           "ccmcmc",                // moved
+                                           "cjcrcrccjc",            // cut by the bitmap's edge
+                                           "chchcchc",              // hand-overs between
+                                           "sescec",                // longer by some characters
+                                           "ggggcgg",               // glyphs reaching left
+                                           "ccocco"));              // drawn over by another canvas
 
 } // namespace
 } // namespace stukniecia

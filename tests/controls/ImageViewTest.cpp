@@ -4,6 +4,7 @@
 #include "ImageView.h"
 #include "PictureFit.h"
 #include "RegionArea.h"
+#include "SpanWrite.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -162,12 +163,12 @@ public:
     void line(QPoint from, int length, Pixel colour)
     {
         for (int i = 0; i < length; ++i)
-            *bitmap.writableSpan(from.y() + i, from.x() + i, from.x() + i + 1) = colour;
+            *stukniecia::testing::writableSpan(bitmap, from.y() + i, from.x() + i, from.x() + i + 1) = colour;
     }
     void block(const QRect& r, Pixel colour)
     {
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::fill_n(bitmap.writableSpan(y, r.left(), r.right() + 1), r.width(), colour);
+            std::fill_n(stukniecia::testing::writableSpan(bitmap, y, r.left(), r.right() + 1), r.width(), colour);
     }
     Snapshot handOver() { return bitmap.snapshot(); }
 

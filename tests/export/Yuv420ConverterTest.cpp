@@ -2,6 +2,7 @@
 #include "Yuv420Converter.h"
 
 #include "RandomSpans.h"
+#include "SpanWrite.h"
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -88,7 +89,7 @@ TEST(Yuv420Converter, AgreesWithSwscaleOnBt709LimitedRange)
         for (int bx = 0; bx < width; bx += block) {
             const Pixel colour = 0xFF000000u | static_cast<Pixel>(std::rand() & 0xFFFFFF);
             for (int y = by; y < by + block; ++y)
-                std::fill_n(bitmap.writableSpan(y, bx, bx + block), block, colour);
+                std::fill_n(testing::writableSpan(bitmap, y, bx, bx + block), block, colour);
         }
     }
     const Snapshot picture = bitmap.snapshot();
@@ -132,8 +133,8 @@ TEST(Yuv420Converter, ChromaIsTheMeanOfTwoByTwo)
 {
     Bitmap bitmap;
     bitmap.setSize(2, 2, 0xFF640028);
-    *bitmap.writableSpan(0, 0, 1) = 0xFFC80028;
-    *bitmap.writableSpan(1, 0, 1) = 0xFF000028;
+    *testing::writableSpan(bitmap, 0, 0, 1) = 0xFFC80028;
+    *testing::writableSpan(bitmap, 1, 0, 1) = 0xFF000028;
     const Planes mixed = converted(bitmap.snapshot());
     const Planes mean = converted(filled(2, 2, 0xFF640028));
     EXPECT_EQ(mixed.cb(0, 0), mean.cb(0, 0));
@@ -148,8 +149,8 @@ TEST(Yuv420Converter, OddSidesRepeatTheLastColumnAndRow)
     Bitmap bitmap;
     bitmap.setSize(3, 3, 0xFFFFFFFF);
     for (int y = 0; y < 3; ++y)
-        *bitmap.writableSpan(y, 2, 3) = 0xFF000000;
-    *bitmap.writableSpan(2, 0, 1) = 0xFFFF0000;
+        *testing::writableSpan(bitmap, y, 2, 3) = 0xFF000000;
+    *testing::writableSpan(bitmap, 2, 0, 1) = 0xFFFF0000;
     const Planes planes = converted(bitmap.snapshot());
     ASSERT_EQ(planes.width, 4);
     ASSERT_EQ(planes.height, 4);
@@ -162,8 +163,8 @@ TEST(Yuv420Converter, OddSidesRepeatTheLastColumnAndRow)
     // The bottom chroma row sees only the last row: red, white.
     Bitmap lastRow;
     lastRow.setSize(2, 2, 0xFFFF0000);
-    *lastRow.writableSpan(0, 1, 2) = 0xFFFFFFFF;
-    *lastRow.writableSpan(1, 1, 2) = 0xFFFFFFFF;
+    *testing::writableSpan(lastRow, 0, 1, 2) = 0xFFFFFFFF;
+    *testing::writableSpan(lastRow, 1, 1, 2) = 0xFFFFFFFF;
     const Planes expected = converted(lastRow.snapshot());
     EXPECT_EQ(planes.cb(0, 1), expected.cb(0, 0));
     EXPECT_EQ(planes.cr(0, 1), expected.cr(0, 0));
@@ -184,7 +185,7 @@ TEST_P(Yuv420Spans, MatchWholeConversions)
     for (int frame = 0; frame < 40; ++frame) {
         for (int span = 0; span < 3; ++span) {
             const auto [y, x0, x1] = spans.next();
-            std::fill_n(bitmap.writableSpan(y, x0, x1), x1 - x0, 0xFF000000u | (static_cast<Pixel>(frame) * 2654435761u));
+            std::fill_n(testing::writableSpan(bitmap, y, x0, x1), x1 - x0, 0xFF000000u | (static_cast<Pixel>(frame) * 2654435761u));
         }
         const Snapshot picture = bitmap.snapshot();
         converter.convert(picture, following.view());

@@ -1,10 +1,13 @@
 #include "Bitmap.h"
 #include "BmpBuffer.h"
 #include "BmpFile.h"
+#include "SpanWrite.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace stukniecia {
@@ -27,13 +30,13 @@ std::vector<std::uint8_t> bytesOf(const BmpBuffer& buffer)
 
 void paint(Bitmap& bitmap, int y, int x0, int x1, TColor colour)
 {
-    std::fill(bitmap.writableSpan(y, x0, x1), bitmap.writableSpan(y, x0, x1) + (x1 - x0), toPixel(colour));
+    std::fill_n(testing::writableSpan(bitmap, y, x0, x1), x1 - x0, toPixel(colour));
 }
 
 // Frames encoded one after another must each come out as the whole picture
 // would, whichever of them the buffer saw: catching up by spans must never
 // leave a pixel of an older frame behind.
-class BmpBufferFrames : public testing::Test {
+class BmpBufferFrames : public ::testing::Test {
 protected:
     BmpBufferFrames() { bitmap.setSize(7, 5, toPixel(clWhite)); }
 
@@ -105,9 +108,16 @@ TEST(BitmapHandOver, TellsWhatChangedSinceThePreviousHandOver)
     const Snapshot second = bitmap.snapshot();
     EXPECT_GT(second.serial(), first.serial());
     ASSERT_TRUE(second.follows(first.serial()));
-    std::vector<RowSpan> spans;
-    second.forEachChangedSpan([&spans](const RowSpan& s) { spans.push_back(s); });
-    EXPECT_EQ(spans, (std::vector<RowSpan>{{2, 1, 5}, {0, 5, 6}}));
+    // Every painted pixel, in the painted rows only.
+    std::set<std::pair<int, int>> covered;
+    second.forEachChangedSpan([&covered](const RowSpan& s) {
+        for (int x = s.begin; x < s.end; ++x)
+            covered.insert({x, s.y});
+    });
+    for (const auto& pixel : {std::pair{1, 2}, {2, 2}, {4, 2}, {5, 0}})
+        EXPECT_TRUE(covered.contains(pixel)) << pixel.first << "," << pixel.second;
+    for (const auto& [x, y] : covered)
+        EXPECT_TRUE(y == 0 || y == 2) << x << "," << y;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "BmpReader.h"
 #include "FrameWriter.h"
+#include "SpanWrite.h"
 #include "SystemErrorText.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ inline Snapshot framePicture(int width, int height, TColor background)
     Bitmap bitmap;
     bitmap.setSize(width, height, toPixel(background));
     for (int y = 0; y < std::min(width, height); ++y)
-        *bitmap.writableSpan(y, y, y + 1) = toPixel(0x00FF00 + static_cast<TColor>(y & 0xFF));
+        *testing::writableSpan(bitmap, y, y, y + 1) = toPixel(0x00FF00 + static_cast<TColor>(y & 0xFF));
     return bitmap.snapshot();
 }
 

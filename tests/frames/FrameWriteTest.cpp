@@ -2,6 +2,7 @@
 #include "FrameFiles.h"
 #include "FrameWriter.h"
 #include "FrameTestPicture.h"
+#include "SpanWrite.h"
 
 #include "TemporaryFolder.h"
 
@@ -63,7 +64,7 @@ TEST(FrameWrite, FramesOfARunEachHoldTheirOwnPicture)
     std::vector<Snapshot> saved;
     for (int tick = 1; tick <= 6; ++tick) {
         for (int y = 0; y < 30; ++y)
-            *bitmap.writableSpan(y, (y + tick * 5) % 40, (y + tick * 5) % 40 + 1) = toPixel(0x0000FF * tick);
+            *testing::writableSpan(bitmap, y, (y + tick * 5) % 40, (y + tick * 5) % 40 + 1) = toPixel(0x0000FF * tick);
         const Snapshot shown = bitmap.snapshot();
         if (tick == 3)
             continue; // saving switched off for a tick

@@ -56,9 +56,9 @@ TEST_F(SceneDrawing, TheCaptionHidesWhatLiesUnderItsCell)
     start();
     ASSERT_EQ(at(30, 22), toPixel(redGuest));
     tick();
-    const int height = bmp.canvas().TextHeight("Stuknięcia: 1");
+    const int height = textCell("Stuknięcia: 1").height;
     for (int y = 10; y < 10 + height; ++y) {
-        for (int x = 10; x < 10 + bmp.canvas().TextWidth("Stuknięcia: 1"); ++x) {
+        for (int x = 10; x < 10 + textCell("Stuknięcia: 1").width; ++x) {
             const Pixel p = at(x, y);
             ASSERT_TRUE((p & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == ((p >> 16) & 0xFF))
                 << "pixel " << x << "," << y << " is not text on white";
@@ -88,8 +88,8 @@ TEST_P(Captions, TextAtTenTenWithTheCountInPlainDecimal)
     reference.prepare();
     reference.canvas().TextOut(10, 10, text);
     EXPECT_EQ(bmp.canvas().penPos(), reference.canvas().penPos());
-    EXPECT_TRUE(sameBox(bmp.bitmap(), reference.bitmap(), 10, 10, reference.canvas().TextWidth(text),
-                        reference.canvas().TextHeight(text)));
+    EXPECT_TRUE(sameBox(bmp.bitmap(), reference.bitmap(), 10, 10, textCell(text).width,
+                        textCell(text).height));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,14 +107,14 @@ TEST_F(SceneDrawing, TheFinalCaptionShowsTheLastCountAndCoversTheCounter)
     EXPECT_EQ(scene.licznik, 3);
     const std::string counter = "Stuknięcia: 3";
     const std::string closing = "Koniec symulacji. Ilość stuknięć=3";
-    ASSERT_GT(bmp.canvas().TextWidth(closing), bmp.canvas().TextWidth(counter));
+    ASSERT_GT(textCell(closing).width, textCell(counter).width);
 
     SceneBitmap reference{testing::pinnedFonts()};
     reference.setSize(pictureWidth, pictureHeight);
     reference.prepare();
     reference.canvas().TextOut(10, 10, closing);
-    EXPECT_TRUE(sameBox(shown, reference.bitmap(), 10, 10, reference.canvas().TextWidth(closing),
-                        reference.canvas().TextHeight(closing)));
+    EXPECT_TRUE(sameBox(shown, reference.bitmap(), 10, 10, textCell(closing).width,
+                        textCell(closing).height));
 }
 
 TEST_F(SceneDrawing, AClinkOfAGuestNotAtTheTableIsRefused)

@@ -4,6 +4,7 @@
 #include "Sequencer.h"
 
 #include "PinnedFont.h"
+#include "TextCell.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,15 @@ protected:
 
     Pixel at(int x, int y) const { return bmp.bitmap().pixel(x, y); }
 
+    // The cell of a caption: 15 points in the pinned face.
+    TextCell textCell(std::string_view utf8)
+    {
+        Font caption;
+        caption.setSize(15);
+        return testing::textCell(fonts, caption, utf8);
+    }
+
+    FontLibrary fonts = pinnedFonts();
     SceneBitmap bmp{pinnedFonts()};
     Scene scene;
     Snapshot shown;
