@@ -26,9 +26,10 @@
 // GIF: `--video x.gif` of 50 guests (1,345 frames) against FFmpeg's GIF
 // encoder alone, opened by the same code, fed the same palette pictures
 // from memory (the first whole, each later one as the index bytes of its
-// changed spans) and its packets dropped. What only the export does: the
-// run drawn twice (once for its colours), the palette lookups of the
-// changed spans, the muxer and the file.
+// changed spans, with the palette of its own of a frame that has one) and
+// its packets dropped. What only the export does: the run drawn twice
+// (once for its colours), the palette lookups of the changed pixels, the
+// muxer and the file.
 //
 // Output threads: `--video x.mp4` of 50 guests, and `--frames` with
 // `--video x.mp4` of 20, through exportRun against the same outputs fed by
@@ -52,6 +53,7 @@
 #include "FfmpegHandles.h"
 #include "FrameFilesOutput.h"
 #include "GifPalette.h"
+#include "PaletteConverter.h"
 #include "RunDrawing.h"
 #include "VideoCodec.h"
 #include "VideoFormat.h"
@@ -457,8 +459,10 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
 
 // --- GIF --------------------------------------------------------------------
 
-// The run's GIF frames as palette pictures in memory: the first whole, each
-// later picture as the index bytes of the spans it changed.
+// The run's GIF frames as the export makes them, in memory: the first
+// whole, each later picture as the index bytes of the spans it changed and,
+// for a frame with a palette of its own, that palette, the rest of the
+// frame the spare entry.
 class PalettedFrames {
 public:
     PalettedFrames(int guests, std::int64_t lead, std::int64_t hold)
@@ -467,16 +471,22 @@ public:
         RunDrawing drawing(guests, seed);
         width_ = drawing.width();
         height_ = drawing.height();
-        first_.resize(static_cast<std::size_t>(width_) * height_);
-        palette_.convert(drawing.picture(), first_.data(), width_);
+        PaletteConverter converter(palette_);
+        std::vector<std::uint8_t> indices(static_cast<std::size_t>(width_) * height_);
+        std::array<std::uint32_t, GifPalette::size> entries{};
+        converter.convert(drawing.picture(), indices.data(), width_, entries.data());
+        first_ = indices;
         for (bool final = false; !final;) {
             final = drawing.drawTick();
+            const bool own = converter.convert(drawing.picture(), indices.data(), width_, entries.data());
             starts_.push_back(spans_.size());
+            ownPalette_.push_back(own ? ownPalettes_.size() : noPalette);
+            if (own)
+                ownPalettes_.push_back(entries);
             drawing.picture().forEachChangedSpan([&](const RowSpan& span) {
                 spans_.push_back({span, bytes_.size()});
-                const Pixel* row = drawing.picture().row(span.y);
-                for (int x = span.begin; x < span.end; ++x)
-                    bytes_.push_back(palette_.index(row[x]));
+                const std::uint8_t* row = indices.data() + static_cast<std::size_t>(span.y) * width_;
+                bytes_.insert(bytes_.end(), row + span.begin, row + span.end);
             });
         }
     }
@@ -499,6 +509,11 @@ public:
         if (picture < 0 || picture >= static_cast<std::int64_t>(starts_.size()))
             return; // the seated guests or the final caption again
         const auto p = static_cast<std::size_t>(picture);
+        if (ownPalette_[p] != noPalette) {
+            std::memcpy(frame.data[1], ownPalettes_[ownPalette_[p]].data(), AVPALETTE_SIZE);
+            for (int y = 0; y < height_; ++y)
+                std::memset(frame.data[0] + y * frame.linesize[0], palette_.spare(), static_cast<std::size_t>(width_));
+        }
         const std::size_t end = p + 1 < starts_.size() ? starts_[p + 1] : spans_.size();
         for (std::size_t i = starts_[p]; i < end; ++i) {
             const auto& [span, at] = spans_[i];
@@ -508,6 +523,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t noPalette = static_cast<std::size_t>(-1);
+
     GifPalette palette_;
     std::int64_t lead_;
     std::int64_t hold_;
@@ -517,6 +534,8 @@ private:
     std::vector<std::size_t> starts_; // first span of each picture after the seated guests
     std::vector<std::pair<RowSpan, std::size_t>> spans_;
     std::vector<std::uint8_t> bytes_;
+    std::vector<std::size_t> ownPalette_; // into ownPalettes_, of each picture after the seated guests
+    std::vector<std::array<std::uint32_t, GifPalette::size>> ownPalettes_;
 };
 
 // The encoder alone, opened as the export opens it, fed `put` frames.

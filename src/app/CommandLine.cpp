@@ -52,8 +52,8 @@ CommandLine::CommandLine(const QStringList& arguments)
               QStringLiteral("KATALOG")),
       video_(QStringLiteral("video"),
              QStringLiteral("Zapisuje przebieg bez okna jako film, rodzaj według rozszerzenia: .mp4 (H.264, do "
-                            "stron WWW), .webm (VP9), .mkv (FFV1, bez strat), .gif (animacja w kółko, barwy "
-                            "dokładne)."),
+                            "stron WWW), .webm (VP9), .mkv (FFV1, bez strat), .gif (animacja w kółko, każda "
+                            "klatka co do piksela taka jak obraz)."),
              QStringLiteral("PLIK")),
       fps_(QStringLiteral("fps"),
            QStringLiteral("Klatki filmu na sekundę (domyślnie 30). GIF mierzy czas klatki w setnych sekundy: "

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ColourMap.h"
 #include "Pixel.h"
-#include "Snapshot.h"
 
 #include <array>
 #include <cstdint>
@@ -9,47 +9,68 @@
 
 namespace stukniecia {
 
-// The one palette of a run's GIF, and where each of the run's colours goes
-// in it. One palette for the whole run lets every frame after the first
-// store only what changed, without a palette of its own.
+// The palette a run's GIF starts with: the run's palette, and where each
+// colour it holds goes in it.
+//
+// FFmpeg's GIF encoder takes the first frame's palette as the run's. A later
+// frame with that same palette is stored as the box around what changed
+// since the frame before, the unchanged pixels in it transparent: the
+// encoder's own frame differencing. A frame with any other palette gets a
+// colour table of its own and is stored canvas-wide, not compared with the
+// frame before (PaletteConverter makes such frames transparent wherever
+// nothing changed).
 //
 // The run's colours are white, black, the guests' colours and the caption's
-// antialiasing shades: about 230 greys, so that from about 24 guests on a
-// run has more colours than GIF's 256, and so does a single frame. Where
-// they fit, every colour is its own entry and every frame decodes to its
-// picture exactly. Where they do not, white, black and every guest's colour
-// keep entries of their own (up to 255 of them), and the greys share what
-// is left, each grey shown as the nearest grey kept: the caption's edges
-// may be a few levels off, nothing else. One entry stays unused in that
-// case, for the encoder to mark unchanged pixels transparent.
+// antialiasing shades, some 245 greys: a run of up to 7 guests fits GIF's
+// 256. Then these are the palette, every frame has it, and an entry left
+// over stays transparent for the encoder to mark unchanged pixels with.
+// From 8 guests on, this palette holds the first picture's colours (white,
+// black, every guest's) and the greys that let the most frames keep it,
+// 254 in all; one entry is the encoder's transparent one, and one, "spare",
+// no colour has: a frame whose changes need a colour missing here gets a
+// palette of its own, in which the spare entry is transparent and marks
+// every pixel that did not change.
 class GifPalette {
 public:
-    // `kept`: the colours that must stay exact, most important first;
-    // `colours`: every colour the run's pictures use (kept ones included).
-    GifPalette(const std::vector<Pixel>& kept, const std::vector<Pixel>& colours);
+    static constexpr int size = 256;
 
-    // Drawn once more from its seed, the run's colours collected from what
-    // each tick changed: white, black and the guests' colours kept.
+    // `first`: colours that must have entries, the first picture's (white,
+    // black and the guests' first); `others`: the run's other colours, those
+    // most of its pictures use first.
+    GifPalette(const std::vector<Pixel>& first, const std::vector<Pixel>& others);
+
+    // Drawn once more from its seed: the colours each tick changed pixels
+    // to, and of the greys, those that leave the fewest frames needing a
+    // palette of their own.
     static GifPalette forRun(std::int32_t guests, std::uint64_t seed);
 
-    // AV_PIX_FMT_PAL8's palette: 0xAARRGGBB words, unused ones 0.
-    const std::array<std::uint32_t, 256>& entries() const { return entries_; }
+    // AV_PIX_FMT_PAL8's palette: 0xAARRGGBB words; transparent ones 0.
+    const std::array<std::uint32_t, size>& entries() const { return entries_; }
 
-    bool exact() const { return exact_; }
+    // Every colour of the run has an entry.
+    bool holdsRun() const { return spare_ < 0; }
 
-    // The picture as palette indices, `stride` bytes per row.
-    void convert(const Snapshot& picture, std::uint8_t* indices, int stride) const;
+    // The colour's entry; -1 where it has none.
+    int find(Pixel colour) const { return index_.find(colour); }
 
-    // The entry a colour of the run is shown with.
-    std::uint8_t index(Pixel colour) const { return indexOf_[colour & 0xFFFFFF]; }
+    // The transparent entry the encoder marks unchanged pixels with, which
+    // no colour has; -1 when the run has exactly 256 colours.
+    int transparent() const { return transparent_; }
+
+    // The entry no colour has, for the unchanged pixels of frames with
+    // palettes of their own; -1 when the run fits.
+    int spare() const { return spare_; }
+
+    // The entries with colours, those the run's frames need least first:
+    // where a frame's own palette puts the colours this one lacks.
+    const std::vector<std::uint8_t>& lendingOrder() const { return lendingOrder_; }
 
 private:
-    std::uint8_t nearest(Pixel colour) const;
-
-    std::array<std::uint32_t, 256> entries_{};
-    int used_ = 0;
-    bool exact_ = true;
-    std::vector<std::uint8_t> indexOf_; // by the colour's 24 bits
+    std::array<std::uint32_t, size> entries_{};
+    int transparent_ = -1;
+    int spare_ = -1;
+    std::vector<std::uint8_t> lendingOrder_;
+    ColourMap<1024> index_;
 };
 
 } // namespace stukniecia

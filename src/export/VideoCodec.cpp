@@ -58,7 +58,10 @@ void configure(AVCodecContext& c, VideoCodec codec, FrameRate fps)
         return;
     case VideoCodec::gif:
         // Each frame only where it differs from the one before, the rest
-        // left transparent: the encoder's own frame differencing.
+        // left transparent: the encoder's own frame differencing, for the
+        // frames with the first frame's palette (PaletteConverter makes
+        // those with a palette of their own transparent where nothing
+        // changed).
         av_opt_set(c.priv_data, "gifflags", "+offsetting+transdiff", 0);
         c.colorspace = AVCOL_SPC_RGB;
         c.color_range = AVCOL_RANGE_JPEG;

@@ -12,7 +12,6 @@ extern "C" {
 
 #include <cassert>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -226,12 +225,14 @@ void VideoEncoder::encode(const Snapshot& picture)
             setInput(picture);
     } else {
         // The encoder copies what it is sent, so this is normally the same
-        // buffer; should it still hold it, FFmpeg copies it first.
+        // buffer; should it still hold it, FFmpeg copies it first. The GIF
+        // encoder always holds the frame before, to compare the next with:
+        // the copy keeps the indices the palette converter left there.
         if (const int error = av_frame_make_writable(input_.get()); error < 0)
             fail(error);
         if (palette_) {
-            indices_->convert(picture, input_->data[0], input_->linesize[0]);
-            std::memcpy(input_->data[1], palette_->entries().data(), AVPALETTE_SIZE);
+            indices_->convert(picture, input_->data[0], input_->linesize[0],
+                              reinterpret_cast<std::uint32_t*>(input_->data[1]));
         } else {
             converter_.convert(picture, YuvPlanes{input_->data[0], input_->linesize[0], input_->data[1],
                                                   input_->linesize[1], input_->data[2], input_->linesize[2]});

@@ -153,9 +153,8 @@ std::vector<std::uint32_t> gifGlobalPalette(const std::string& bytes)
 }
 
 // 30 guests with their captions have more colours than a GIF holds: the
-// guests', white and black keep entries of their own. One palette for the
-// whole run, looping forever, and at the default pace a small share of the
-// BMP frames' bytes.
+// palette the GIF starts with keeps the guests', white and black. Looping
+// forever, and at the default pace a small share of the BMP frames' bytes.
 TEST(ProgramVideoGif, KeepsTheGuestsColoursLoopsAndStaysSmall)
 {
     TemporaryFolder folder;
@@ -182,6 +181,56 @@ TEST(ProgramVideoGif, KeepsTheGuestsColoursLoopsAndStaysSmall)
     const double bmpBytes = 435.0 * frameFileSize;
     EXPECT_LE(static_cast<double>(bytes.size()), 0.02 * bmpBytes);
 }
+
+// Where a run has more colours than a GIF's 256, its frames still decode to
+// their pictures, pixel for pixel: the seated guests for the lead, each
+// clink, the final caption for the hold, the run drawn again in step with
+// the decoder.
+class ProgramVideoGifExact : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(ProgramVideoGifExact, EveryFrameIsItsPicture)
+{
+    constexpr int manyGuests = 30;
+    constexpr int lead = 3; // 0.1 s at 30 frames per second
+    TemporaryFolder folder;
+    const std::string gif = folder / "film.gif";
+    const ProgramResult result = runProgram({"--guests", std::to_string(manyGuests), "--seed",
+                                             std::to_string(GetParam()), "--lead", "0.1", "--hold", "0.1",
+                                             "--video", gif, "--quiet"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    registerTahomaFaces();
+    RunDrawing drawing(manyGuests, GetParam());
+    int index = 0;
+    int wrongFrames = 0;
+    bool final = false;
+    const auto facts = probeVideo(gif, [&](const AVFrame& frame) {
+        if (index++ >= lead && !final)
+            final = drawing.drawTick();
+        const Snapshot& picture = drawing.picture();
+        ASSERT_EQ(frame.width, picture.width());
+        ASSERT_EQ(frame.height, picture.height());
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* decoded = reinterpret_cast<const Pixel*>(frame.data[0] + y * frame.linesize[0]);
+            const Pixel* row = picture.row(y);
+            const int x = static_cast<int>(
+                std::mismatch(row, row + picture.width(), decoded,
+                              [](Pixel a, Pixel b) { return ((a ^ b) & 0xFFFFFF) == 0; }).first -
+                row);
+            if (x < picture.width()) {
+                if (++wrongFrames <= 5)
+                    ADD_FAILURE() << "frame " << index - 1 << " at " << x << "," << y << ": " << std::hex
+                                  << (decoded[x] & 0xFFFFFF) << " for " << (row[x] & 0xFFFFFF);
+                break;
+            }
+        }
+    });
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(wrongFrames, 0);
+    EXPECT_TRUE(final);
+    EXPECT_EQ(index, lead + 435 + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ProgramVideoGifExact, ::testing::Values(7u, 1u, 2u));
 
 // The lossy videos, decoded as their tags say (BT.709, limited range), give
 // back the picture's colours: white stays white, and each guest's circle its
