@@ -7,11 +7,12 @@
 // again at the end as the export does. The plain files all hold one real
 // frame's bytes; what they hold is nothing to the file system. What the ratio
 // prices is the export's own work: drawing (on its own thread, overlapping
-// the writes), bringing the BMP up to each picture, the folder check, a
-// temporary name and a rename per frame. A run of 50 guests writes 6.4 GB a
-// side, past what the kernel lets wait unwritten (vm.dirty_ratio), so its
-// write-back is part of what both sides wait for; each side starts from a
-// page cache with nothing left to write.
+// the writes), bringing the BMP up to each picture, the folder check, and
+// each frame written to an unnamed temporary file (O_TMPFILE) linked in
+// place once complete. A run of 50 guests writes 6.4 GB a side, past what
+// the kernel lets wait unwritten (vm.dirty_ratio), so its write-back is part
+// of what both sides wait for; each side starts from a page cache with
+// nothing left to write.
 //
 // Video: `stukniecia --guests 100 --video x.mp4` (libx264 veryfast, CRF 20,
 // yuv420p, 30 frames per second, three seconds of final caption: 5,040
@@ -37,9 +38,11 @@
 // time over the threads').
 //
 // Converter: the BT.709 converter span by span against libswscale on the
-// whole picture and on the band of rows the changes touch, per picture of
-// a 50-guest run, the three taking turns; ratios of swscale's time over
-// ours per block of 100 pictures.
+// same pictures, whole, on the band of rows the changes touch, and span by
+// span (each changed span's 2×2 blocks, the least a 4:2:0 conversion can
+// take, through a context of their width), per picture of a 50-guest run,
+// the four taking turns; ratios of swscale's time over ours per block of
+// 100 pictures.
 //
 // Each pair gives a ratio, frames per second of the export over its
 // reference; the counters are the median of the ratios and their quartiles.
@@ -84,6 +87,7 @@ extern "C" {
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -102,6 +106,7 @@ int framesGuests = 50;
 int videoGuests = 100;
 int gifGuests = 50;
 int converterGuests = 50;
+const std::atomic<bool> neverStop = false; // for the export's parts that look at a stop
 
 std::int64_t clinksOf(int guests)
 {
@@ -466,7 +471,7 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
 class PalettedFrames {
 public:
     PalettedFrames(int guests, std::int64_t lead, std::int64_t hold)
-        : palette_(GifPalette::forRun(guests, seed)), lead_(lead), hold_(hold)
+        : palette_(GifPalette::forRun(guests, seed, neverStop)), lead_(lead), hold_(hold)
     {
         RunDrawing drawing(guests, seed);
         width_ = drawing.width();
@@ -682,51 +687,83 @@ void ThreadsAgainstOneLoop(benchmark::State& state, const std::string& root, int
 
 // --- BT.709 converter ---------------------------------------------------------
 
-// libswscale's BT.709 limited-range conversion of the rows from y0 to y1
-// (even, y1 at most the padded height), the rows of the last picture
-// repeated below it as the converter does; contexts by band height.
-class SwscaleBands {
+// libswscale's BT.709 limited-range conversion of a box of the picture into
+// the same box of the planes. A context converts one size of picture, so
+// there is one per box size, each made before the clock starts (prepare).
+// 4:2:0 takes whole 2×2 blocks: the box's corners are even.
+class SwscaleBoxes {
 public:
-    explicit SwscaleBands(int width, int height) : width_(width), height_(height) {}
-    ~SwscaleBands()
+    SwscaleBoxes() = default;
+    SwscaleBoxes(const SwscaleBoxes&) = delete;
+    SwscaleBoxes& operator=(const SwscaleBoxes&) = delete;
+    ~SwscaleBoxes()
     {
-        for (auto& [rows, context] : contexts_)
+        for (auto& [size, context] : contexts_)
             sws_freeContext(context);
     }
 
-    void convert(const Snapshot& picture, const YuvPlanes& planes, int y0, int y1)
+    // False when libswscale refuses the size.
+    bool prepare(int width, int height) { return context(width, height) != nullptr; }
+
+    void convert(const Snapshot& picture, const YuvPlanes& planes, int x0, int y0, int x1, int y1)
     {
-        SwsContext*& context = contexts_[y1 - y0];
-        if (!context) {
-            context = sws_getContext(width_, y1 - y0, AV_PIX_FMT_BGR0, width_, y1 - y0, AV_PIX_FMT_YUV420P,
-                                     SWS_POINT, nullptr, nullptr, nullptr);
-            const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-            sws_setColorspaceDetails(context, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-        }
-        const auto* source = reinterpret_cast<const std::uint8_t*>(picture.row(std::min(y0, height_ - 1)));
+        const auto* source = reinterpret_cast<const std::uint8_t*>(picture.row(y0) + x0);
         const std::uint8_t* const in[1] = {source};
-        const int inStride[1] = {width_ * 4};
-        std::uint8_t* const out[3] = {planes.y + y0 * planes.yStride, planes.u + y0 / 2 * planes.uStride,
-                                      planes.v + y0 / 2 * planes.vStride};
+        const int inStride[1] = {picture.width() * 4};
+        std::uint8_t* const out[3] = {planes.y + y0 * planes.yStride + x0, planes.u + y0 / 2 * planes.uStride + x0 / 2,
+                                      planes.v + y0 / 2 * planes.vStride + x0 / 2};
         const int outStride[3] = {planes.yStride, planes.uStride, planes.vStride};
-        sws_scale(context, in, inStride, 0, std::min(y1, height_) - y0, out, outStride);
+        sws_scale(context(x1 - x0, y1 - y0), in, inStride, 0, y1 - y0, out, outStride);
     }
 
 private:
-    int width_;
-    int height_;
-    std::map<int, SwsContext*> contexts_;
+    SwsContext* context(int width, int height)
+    {
+        SwsContext*& context = contexts_[{width, height}];
+        if (!context) {
+            context = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, AV_PIX_FMT_YUV420P, SWS_POINT,
+                                     nullptr, nullptr, nullptr);
+            if (!context)
+                return nullptr;
+            const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+            sws_setColorspaceDetails(context, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+        }
+        return context;
+    }
+
+    std::map<std::pair<int, int>, SwsContext*> contexts_;
 };
 
+// The 2×2 blocks a span touches, the smallest piece of a 4:2:0 picture
+// libswscale can convert: its columns rounded out to even, its row and the
+// one it pairs with.
+struct Block {
+    int x0, y0, x1, y1;
+};
+
+Block blockOf(const RowSpan& span)
+{
+    const int y0 = span.y & ~1;
+    return {span.begin & ~1, y0, (span.end + 1) & ~1, y0 + 2};
+}
+
 // Per picture of a run of `converterGuests` (drawn untimed): our converter,
-// span by span, against libswscale on the whole picture and on the band of
-// rows the changes touch, the three taking turns per picture into planes of
-// their own. One ratio per block of 100 pictures: swscale's time over ours.
+// span by span, against libswscale three ways: on the whole picture; on
+// the band of rows the changes touch; and span by span like ours, each
+// changed span's blocks on their own (a context per block width; the
+// slices swscale is given are then not aligned, which costs it speed, as
+// taking the pictures apart span by span does). The four take turns per
+// picture into planes of their own. One ratio per block of 100 pictures:
+// swscale's time over ours.
 void ConverterAgainstSwscale(benchmark::State& state)
 {
     RunDrawing drawing(converterGuests, seed);
     const int width = drawing.width();
     const int height = drawing.height();
+    if ((width | height) & 1) {
+        state.SkipWithError("the pictures' sides are not even");
+        return;
+    }
     struct Planes {
         std::vector<std::uint8_t> y, u, v;
         YuvPlanes view(int w)
@@ -742,54 +779,85 @@ void ConverterAgainstSwscale(benchmark::State& state)
     Planes ours = planes();
     Planes whole = planes();
     Planes bands = planes();
+    Planes spans = planes();
     Yuv420Converter converter;
-    SwscaleBands swscale(width, height);
+    SwscaleBoxes swscale;
     using Seconds = std::chrono::duration<double>;
-    Seconds oursTime{}, wholeTime{}, bandTime{};
-    std::vector<double> wholeRatios, bandRatios;
-    Seconds blockOurs{}, blockWhole{}, blockBand{};
+    Seconds oursTime{}, wholeTime{}, bandTime{}, spanTime{};
+    std::vector<double> wholeRatios, bandRatios, spanRatios;
+    Seconds blockOurs{}, blockWhole{}, blockBand{}, blockSpans{};
     int pictures = 0;
     // Each side starts from the seated guests, converted whole.
+    if (!swscale.prepare(width, height)) {
+        state.SkipWithError("libswscale refuses the picture's size");
+        return;
+    }
     converter.convert(drawing.picture(), ours.view(width));
-    swscale.convert(drawing.picture(), bands.view(width), 0, height);
+    swscale.convert(drawing.picture(), bands.view(width), 0, 0, width, height);
+    swscale.convert(drawing.picture(), spans.view(width), 0, 0, width, height);
+    bool refused = false;
     for (auto _ : state) {
-        for (bool final = false; !final;) {
+        for (bool final = false; !final && !refused;) {
             final = drawing.drawTick();
             const Snapshot& picture = drawing.picture();
             const Rect changed = picture.changedBounds();
             const int y0 = changed.top & ~1;
             const int y1 = std::min(height, (changed.bottom + 1) & ~1);
+            refused = y0 < y1 && !swscale.prepare(width, y1 - y0);
+            picture.forEachChangedSpan([&](const RowSpan& span) {
+                const Block b = blockOf(span);
+                refused = refused || (span.begin < span.end && !swscale.prepare(b.x1 - b.x0, b.y1 - b.y0));
+            });
             auto begin = Clock::now();
             converter.convert(picture, ours.view(width));
-            auto took = Clock::now() - begin;
-            blockOurs += took;
+            blockOurs += Clock::now() - begin;
             begin = Clock::now();
-            swscale.convert(picture, whole.view(width), 0, height);
+            swscale.convert(picture, whole.view(width), 0, 0, width, height);
             blockWhole += Clock::now() - begin;
             begin = Clock::now();
             if (y0 < y1)
-                swscale.convert(picture, bands.view(width), y0, y1);
+                swscale.convert(picture, bands.view(width), 0, y0, width, y1);
             blockBand += Clock::now() - begin;
+            begin = Clock::now();
+            picture.forEachChangedSpan([&](const RowSpan& span) {
+                if (span.begin >= span.end)
+                    return;
+                const Block b = blockOf(span);
+                swscale.convert(picture, spans.view(width), b.x0, b.y0, b.x1, b.y1);
+            });
+            blockSpans += Clock::now() - begin;
             if (++pictures % 100 == 0 || final) {
                 wholeRatios.push_back(blockWhole / blockOurs);
                 bandRatios.push_back(blockBand / blockOurs);
+                spanRatios.push_back(blockSpans / blockOurs);
                 oursTime += blockOurs;
                 wholeTime += blockWhole;
                 bandTime += blockBand;
-                blockOurs = blockWhole = blockBand = {};
+                spanTime += blockSpans;
+                blockOurs = blockWhole = blockBand = blockSpans = {};
             }
         }
-        state.SetIterationTime((oursTime + wholeTime + bandTime).count());
+        state.SetIterationTime((oursTime + wholeTime + bandTime + spanTime).count());
     }
-    if (bands.y != whole.y) // band by band, the rows end up as converted whole
-        state.SkipWithError("swscale's bands are not its whole pictures");
+    if (refused) {
+        state.SkipWithError("libswscale refuses a band's or a span's size");
+        return;
+    }
+    // Band by band and span by span, the rows end up as converted whole.
+    if (bands.y != whole.y || spans.y != whole.y)
+        state.SkipWithError("swscale's bands or spans are not its whole pictures");
     bench::reportRatios(state, wholeRatios);
-    state.counters["band_ratio_median"] = bench::quantile(bandRatios, 0.5);
-    state.counters["band_ratio_q1"] = bench::quantile(bandRatios, 0.25);
-    state.counters["band_ratio_q3"] = bench::quantile(bandRatios, 0.75);
+    const auto quartiles = [&state](const std::string& name, const std::vector<double>& ratios) {
+        state.counters[name + "_median"] = bench::quantile(ratios, 0.5);
+        state.counters[name + "_q1"] = bench::quantile(ratios, 0.25);
+        state.counters[name + "_q3"] = bench::quantile(ratios, 0.75);
+    };
+    quartiles("band_ratio", bandRatios);
+    quartiles("span_ratio", spanRatios);
     state.counters["ours_us_per_picture"] = 1e6 * oursTime.count() / pictures;
     state.counters["swscale_whole_us_per_picture"] = 1e6 * wholeTime.count() / pictures;
     state.counters["swscale_band_us_per_picture"] = 1e6 * bandTime.count() / pictures;
+    state.counters["swscale_spans_us_per_picture"] = 1e6 * spanTime.count() / pictures;
 }
 
 // Takes our own --name=N flags out of the arguments; false for a value that

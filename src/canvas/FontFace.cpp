@@ -48,16 +48,6 @@ FontFace::FontFace(FreeTypeLibrary library, const std::string& file, int pixelSi
     descent_ = ceilPixels(-metrics.descender);
 }
 
-std::string FontFace::familyName() const
-{
-    return face_->family_name ? face_->family_name : "";
-}
-
-bool FontFace::hasGlyph(char32_t c) const
-{
-    return FT_Get_Char_Index(face_.get(), c) != 0;
-}
-
 const Glyph& FontFace::glyph(char32_t c)
 {
     auto found = glyphs_.find(c);

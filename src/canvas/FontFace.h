@@ -18,17 +18,12 @@ public:
     FontFace(FreeTypeLibrary library, const std::string& file, int pixelSize);
 
     const std::string& file() const { return file_; }
-    std::string familyName() const;
     int pixelSize() const { return pixelSize_; }
 
     // The text cell: ascent above the baseline plus descent below it.
     int ascent() const { return ascent_; }
     int descent() const { return descent_; }
     int cellHeight() const { return ascent_ + descent_; }
-
-    // False when the face has no glyph of its own for the character, which
-    // would then be drawn as the face's missing-glyph box.
-    bool hasGlyph(char32_t c) const;
 
     const Glyph& glyph(char32_t c);
 

@@ -192,7 +192,7 @@ GifPalette::GifPalette(const std::vector<Pixel>& first, const std::vector<Pixel>
               [&need](std::uint8_t a, std::uint8_t b) { return need[a] > need[b]; });
 }
 
-GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed)
+GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed, const std::atomic<bool>& stop)
 {
     RunDrawing drawing(guests, seed);
     std::vector<Pixel> first{toPixel(clWhite), toPixel(clBlack)};
@@ -201,7 +201,9 @@ GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed)
     RunColours colours(drawing.picture());
     PictureTrail trail;
     trail.follow(drawing.picture());
-    for (bool final = false; !final;) {
+    // The pass takes about as long as drawing the run does, seconds for a
+    // large one, before the first frame: a stop must not wait for it.
+    for (bool final = false; !final && !stop.load();) {
         final = drawing.drawTick();
         const Snapshot& picture = drawing.picture();
         switch (trail.follow(picture)) {

@@ -4,6 +4,7 @@
 #include "Pixel.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -41,8 +42,11 @@ public:
 
     // Drawn once more from its seed: the colours each tick changed pixels
     // to, and of the greys, those that leave the fewest frames needing a
-    // palette of their own.
-    static GifPalette forRun(std::int32_t guests, std::uint64_t seed);
+    // palette of their own. Once `stop` is set the pass ends after the
+    // picture it is at, with the colours seen so far: the first picture's
+    // are always there, and a frame needing a colour the palette lacks gets
+    // one of its own anyway.
+    static GifPalette forRun(std::int32_t guests, std::uint64_t seed, const std::atomic<bool>& stop);
 
     // AV_PIX_FMT_PAL8's palette: 0xAARRGGBB words; transparent ones 0.
     const std::array<std::uint32_t, size>& entries() const { return entries_; }

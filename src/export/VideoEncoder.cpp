@@ -221,7 +221,7 @@ void VideoEncoder::encode(const Snapshot& picture)
     assert(!picture.isNull() && picture.width() == width_ && picture.height() == height_ &&
            "the pictures of the size the encoder was opened for");
     if (lossless_) {
-        if (picture.serial() != inputSerial_ || picture.serial() == 0)
+        if (inputTrail_.follow(picture) != PictureTrail::Step::same)
             setInput(picture);
     } else {
         // The encoder copies what it is sent, so this is normally the same
@@ -261,7 +261,6 @@ void VideoEncoder::setInput(const Snapshot& picture)
     input_->format = AV_PIX_FMT_BGR0;
     input_->width = picture.width();
     input_->height = picture.height();
-    inputSerial_ = picture.serial();
 }
 
 // Sends a frame, or the end of the frames when null, and writes every

@@ -5,6 +5,7 @@
 #include "FfmpegHandles.h"
 #include "GifPalette.h"
 #include "PaletteConverter.h"
+#include "PictureTrail.h"
 #include "Snapshot.h"
 #include "VideoFormat.h"
 #include "Yuv420Converter.h"
@@ -66,7 +67,7 @@ private:
     Yuv420Converter converter_;
     std::unique_ptr<const GifPalette> palette_;
     std::unique_ptr<PaletteConverter> indices_; // with palette_
-    std::uint64_t inputSerial_ = 0; // of the picture in input_
+    PictureTrail inputTrail_; // FFV1's: the picture input_ holds
     std::int64_t frames_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -22,7 +22,7 @@ VideoOutput::VideoOutput(std::string path, const VideoFormat& format, const RunD
       hold_(holdFrames(options.holdSeconds, options.fps)), stop_(stop),
       encoder_(std::move(path), format, drawing.width(), drawing.height(), options.fps,
                format.codec == VideoCodec::gif
-                   ? std::make_unique<const GifPalette>(GifPalette::forRun(drawing.guests(), *options.seed))
+                   ? std::make_unique<const GifPalette>(GifPalette::forRun(drawing.guests(), *options.seed, stop))
                    : nullptr)
 {
 }

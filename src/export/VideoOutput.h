@@ -14,7 +14,8 @@ namespace stukniecia {
 // clink, then the final caption held for a while.
 class VideoOutput : public ExportOutput {
 public:
-    // `stop` is looked at between the frames that repeat a picture.
+    // `stop` is looked at between the frames that repeat a picture, and by
+    // a GIF's palette pass.
     VideoOutput(std::string path, const VideoFormat& format, const RunDrawing& drawing, const ExportOptions& options,
                 const std::atomic<bool>& stop);
 

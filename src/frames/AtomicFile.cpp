@@ -182,6 +182,13 @@ std::int64_t AtomicFile::readAt(void* data, std::size_t size, std::int64_t offse
 // while the system runs, and waiting for the device per frame would cut the
 // frame rate to the disk's flush latency. A crash may lose the latest
 // frames, which the next run writes again.
+//
+// close() is another matter. On Linux it always releases the descriptor,
+// and its error is one the file system held back until then: NFS, CIFS and
+// FUSE write the file's bytes back on close and report there a write that
+// failed, a full disk or a quota. Some bytes may then be missing, so a
+// failed close is a failed write, and it must come before the file has its
+// name (AtomicFile.h).
 bool AtomicFile::commit()
 {
     const bool put = isOpen() && error_ == 0 && (tempPath_.empty() ? linkUnnamed() : renameNamed());
@@ -190,16 +197,25 @@ bool AtomicFile::commit()
     return put;
 }
 
+// An unnamed file can get its name only while it is open, so its bytes are
+// checked first by closing a second descriptor of it: the kernel runs the
+// file system's flush at every close, not only the last. Where close
+// reports nothing (ext4, XFS, tmpfs) that costs two system calls.
 bool AtomicFile::linkUnnamed()
 {
+    const int check = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (check < 0 || ::close(check) != 0)
+        return fail();
     if (linkDescriptor(fd_, path_) != 0) {
         if (errno != EEXIST)
             return fail();
         if (!replaceWithUnnamed())
             return false;
     }
-    // Linked: the file is in place whatever closing says.
-    return closeFile() || fail();
+    // Named, and nothing written since the check: a failing close now cannot
+    // mean lost bytes, so the file stays and counts as put in place.
+    closeFile();
+    return true;
 }
 
 // linkat() never replaces a name: the file gets a fresh one beside the path

@@ -50,7 +50,10 @@ public:
     std::int64_t readAt(void* data, std::size_t size, std::int64_t offset);
 
     // Puts the file at the path and closes it. False when this or any
-    // earlier step failed; nothing is left behind then.
+    // earlier step failed; nothing is left behind then. A failed close (a
+    // file system reporting a write it held back) is such a step: a close
+    // checks the file's bytes before the file gets its name, so a file the
+    // file system did not take whole never shows at the path.
     bool commit();
 
     // The errno of the step that failed; 0 while none has.

@@ -47,7 +47,6 @@ public:
     // The picture as it is now; drawing afterwards does not change it.
     Snapshot snapshot();
 
-    Canvas& canvas() { return canvas_; }
     const Bitmap& bitmap() const { return bitmap_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "FontLibrary.h"
 
+#include "FaceFacts.h"
 #include "PinnedFont.h"
 #include "Utf8.h"
 
@@ -15,6 +16,7 @@ class PinnedFace : public ::testing::Test {
 protected:
     FontLibrary fonts = testing::pinnedFonts();
     FontFace& face = fonts.face("Tahoma", 20);
+    const testing::FaceFacts facts{fonts.faceFile("Tahoma")};
 };
 
 // A code point no face has: whatever is drawn for it is the missing-glyph box.
@@ -22,11 +24,11 @@ constexpr char32_t missing = 0x10FFFD;
 
 TEST_F(PinnedFace, EveryLetterOfTheCaptionsHasItsOwnGlyph)
 {
-    ASSERT_FALSE(face.hasGlyph(missing));
+    ASSERT_FALSE(facts.hasGlyph(missing));
     const Glyph box = face.glyph(missing);
     for (const char* caption : {"Stuknięcia: ", "Koniec symulacji. Ilość stuknięć=", "0123456789-"}) {
         for (char32_t c : decodeUtf8(caption)) {
-            EXPECT_TRUE(face.hasGlyph(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+            EXPECT_TRUE(facts.hasGlyph(c)) << "U+" << std::hex << static_cast<unsigned>(c);
             if (c == U' ')
                 continue;
             const Glyph& glyph = face.glyph(c);
@@ -86,8 +88,8 @@ TEST(PinnedFaceFile, FileThatIsNoFaceIsReportedByName)
 TEST(SystemFonts, InstalledFamilyGivesItsOwnFace)
 {
     FontLibrary fonts;
-    EXPECT_EQ(fonts.face("DejaVu Serif", 20).familyName(), "DejaVu Serif");
-    EXPECT_EQ(fonts.face("dejavu sans", 20).familyName(), "DejaVu Sans");
+    EXPECT_EQ(testing::FaceFacts(fonts.faceFile("DejaVu Serif")).family(), "DejaVu Serif");
+    EXPECT_EQ(testing::FaceFacts(fonts.faceFile("dejavu sans")).family(), "DejaVu Sans");
 }
 
 TEST(SystemFonts, AbsentFamilyGivesTheDefaultSansFace)

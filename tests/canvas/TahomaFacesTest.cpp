@@ -2,6 +2,8 @@
 
 #include "FontConfigLookup.h"
 #include "FontLibrary.h"
+
+#include "FaceFacts.h"
 #include "TemporaryFolder.h"
 
 #include <fontconfig/fontconfig.h>
@@ -87,7 +89,7 @@ TEST_F(InstalledTahoma, RegisteredFacesAreWhatTheCanvasFindsForTahoma)
     EXPECT_EQ(lookUpFaceFile("Tahoma"), files[0]);
 
     FontLibrary fonts;
-    EXPECT_EQ(fonts.face("Tahoma", 20).familyName(), "Tahoma");
+    EXPECT_EQ(testing::FaceFacts(fonts.faceFile("Tahoma")).family(), "Tahoma");
 }
 
 TEST_F(InstalledTahoma, RegisteringAgainAddsNothingButRestoresWhatWasCleared)

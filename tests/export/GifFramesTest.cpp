@@ -2,6 +2,7 @@
 #include "FfmpegHandles.h"
 #include "GifPalette.h"
 #include "PaletteConverter.h"
+#include "RunDrawing.h"
 #include "VideoCodec.h"
 #include "VideoFormat.h"
 
@@ -13,6 +14,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -269,6 +271,22 @@ TEST(GifPalette, HoldsARunThatFitsWhole)
     }
     colours.push_back(0xFF123456);
     EXPECT_EQ(GifPalette({white, black}, colours).transparent(), -1); // 256 colours: none left
+}
+
+// A stop asked for before the palette's pass: the pass draws no tick, and
+// the palette is the seated guests' picture's alone, which is what a run
+// stopped before its first clink shows. (A whole pass of 30 guests adds the
+// captions' greys, more than a palette holds.)
+TEST(GifPalette, OfARunStoppedBeforeItsPassHoldsTheFirstPicturesColours)
+{
+    const std::atomic<bool> stop = true;
+    const GifPalette stopped = GifPalette::forRun(30, 7, stop);
+    const RunDrawing drawing(30, 7);
+    std::vector<Pixel> seated{white, black};
+    for (const RMan& man : drawing.scene().mans)
+        seated.push_back(toPixel(static_cast<TColor>(man.color)));
+    EXPECT_TRUE(stopped.holdsRun());
+    EXPECT_EQ(stopped.entries(), GifPalette(seated, {}).entries());
 }
 
 } // namespace

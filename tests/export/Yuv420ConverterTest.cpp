@@ -10,7 +10,8 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace stukniecia {
@@ -84,10 +85,12 @@ TEST(Yuv420Converter, AgreesWithSwscaleOnBt709LimitedRange)
     constexpr int block = 16;
     Bitmap bitmap;
     bitmap.setSize(width, height, 0xFFFFFFFF);
-    std::srand(5);
+    // The standard fixes minstd_rand's every output: the same colours on
+    // every machine and library.
+    std::minstd_rand colours(5);
     for (int by = 0; by < height; by += block) {
         for (int bx = 0; bx < width; bx += block) {
-            const Pixel colour = 0xFF000000u | static_cast<Pixel>(std::rand() & 0xFFFFFF);
+            const Pixel colour = 0xFF000000u | static_cast<Pixel>(colours() & 0xFFFFFF);
             for (int y = by; y < by + block; ++y)
                 std::fill_n(testing::writableSpan(bitmap, y, bx, bx + block), block, colour);
         }

@@ -45,7 +45,9 @@ TEST_F(SceneDrawing, LaterSimulationIsOutlinedInTheColourOfTheLastLine)
     start();
     runToTheEnd();
     const TColor lastLine = static_cast<TColor>(scene.mans[1].color);
-    ASSERT_EQ(bmp.canvas().pen().color(), lastLine);
+    const RMan& lineFrom = scene.mans[1];
+    const RMan& lineTo = scene.mans[2];
+    ASSERT_EQ(at((lineFrom.x + lineTo.x) / 2, (lineFrom.y + lineTo.y) / 2), toPixel(lastLine));
 
     start();
     const int r = scene.promien;

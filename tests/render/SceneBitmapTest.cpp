@@ -11,17 +11,17 @@ using testing::oliveGuest;
 using testing::redGuest;
 using testing::sameBox;
 
-TEST_F(SceneDrawing, PrepareFillsWithTheBrushAndSetsPenWidthAndFontSize)
+// The fill takes whatever brush the drawing before left: here the last
+// guest's colour, which a start leaves. (That the captions after it are 15
+// points shows in Captions below; the pen width it sets is state nothing
+// draws with, outlines being one pixel wide whatever it says.)
+TEST_F(SceneDrawing, PrepareFillsWithTheBrush)
 {
-    bmp.setSize(4, 3);
-    bmp.canvas().pen().setWidth(3);
-    bmp.canvas().brush().setColor(oliveGuest);
+    start();
     bmp.prepare();
-    EXPECT_EQ(bmp.canvas().pen().width(), 1);
-    EXPECT_EQ(bmp.canvas().font().size(), 15);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x)
-            ASSERT_EQ(at(x, y), toPixel(oliveGuest));
+    for (int y = 0; y < pictureHeight; ++y)
+        for (int x = 0; x < pictureWidth; ++x)
+            ASSERT_EQ(at(x, y), toPixel(oliveGuest)) << x << "," << y;
 }
 
 TEST_F(SceneDrawing, GuestsAreCirclesOfTheirColourInTableOrder)
@@ -47,7 +47,6 @@ TEST_F(SceneDrawing, AClinkIsALineFromTheFirstGuestStoppingShortOfTheSecond)
     const RMan& to = scene.mans[1];
     EXPECT_EQ(at((from.x + to.x) / 2, (from.y + to.y) / 2), toPixel(redGuest));
     EXPECT_EQ(at(to.x, to.y), toPixel(greenGuest));
-    EXPECT_EQ(bmp.canvas().pen().color(), redGuest);
 }
 
 TEST_F(SceneDrawing, TheCaptionHidesWhatLiesUnderItsCell)
@@ -66,13 +65,16 @@ TEST_F(SceneDrawing, TheCaptionHidesWhatLiesUnderItsCell)
     }
 }
 
-// The caption cell, pixel by pixel, against the text written directly.
+// The caption, pixel by pixel, against the text written directly: on the
+// last guest's colour, which a second start before any tick fills with, so
+// that the white of its cell shows how far it reaches.
 class Captions : public SceneDrawing,
                  public ::testing::WithParamInterface<std::tuple<bool, std::int32_t, std::string>> {};
 
 TEST_P(Captions, TextAtTenTenWithTheCountInPlainDecimal)
 {
     const auto& [final, count, text] = GetParam();
+    start();
     start();
     scene.k = 0;
     scene.l = 1;
@@ -83,13 +85,10 @@ TEST_P(Captions, TextAtTenTenWithTheCountInPlainDecimal)
     else
         bmp.drawClink(scene);
 
-    SceneBitmap reference{testing::pinnedFonts()};
-    reference.setSize(pictureWidth, pictureHeight);
-    reference.prepare();
-    reference.canvas().TextOut(10, 10, text);
-    EXPECT_EQ(bmp.canvas().penPos(), reference.canvas().penPos());
-    EXPECT_TRUE(sameBox(bmp.bitmap(), reference.bitmap(), 10, 10, textCell(text).width,
-                        textCell(text).height));
+    // Every row down to the caption's bottom, across the whole picture (the
+    // guests and the line lie lower).
+    EXPECT_TRUE(sameBox(bmp.bitmap(), captionAlone(text, oliveGuest), 0, 0, pictureWidth,
+                        10 + textCell(text).height));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,12 +108,7 @@ TEST_F(SceneDrawing, TheFinalCaptionShowsTheLastCountAndCoversTheCounter)
     const std::string closing = "Koniec symulacji. Ilość stuknięć=3";
     ASSERT_GT(textCell(closing).width, textCell(counter).width);
 
-    SceneBitmap reference{testing::pinnedFonts()};
-    reference.setSize(pictureWidth, pictureHeight);
-    reference.prepare();
-    reference.canvas().TextOut(10, 10, closing);
-    EXPECT_TRUE(sameBox(shown, reference.bitmap(), 10, 10, textCell(closing).width,
-                        textCell(closing).height));
+    EXPECT_TRUE(sameBox(shown, captionAlone(closing), 10, 10, textCell(closing).width, textCell(closing).height));
 }
 
 TEST_F(SceneDrawing, AClinkOfAGuestNotAtTheTableIsRefused)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "SceneBitmap.h"
 #include "Sequencer.h"
 
@@ -65,6 +66,21 @@ protected:
         Font caption;
         caption.setSize(15);
         return testing::textCell(fonts, caption, utf8);
+    }
+
+    // A caption as a canvas of the test's own writes it: at (10, 10) in 15
+    // points, its cell white, on a picture of the scene's size all in
+    // `background`.
+    Snapshot captionAlone(std::string_view utf8, TColor background = clWhite)
+    {
+        Bitmap bitmap;
+        Canvas canvas(bitmap, fonts);
+        canvas.brush().setColor(background);
+        canvas.setBitmapSize(pictureWidth, pictureHeight);
+        canvas.brush().setColor(clWhite);
+        canvas.font().setSize(15);
+        canvas.TextOut(10, 10, utf8);
+        return bitmap.snapshot();
     }
 
     FontLibrary fonts = pinnedFonts();
