@@ -48,8 +48,9 @@ void startScene(SceneBitmap& bmp, Scene& scene)
     scene.resetSequencer();
 }
 
-// Brush, line, caption, hand-over; the window drops the picture it showed
-// when it takes the new one. Without the window's paint (see bench_window).
+// Brush, line, caption, hand-over, as the window's tick makes them: the
+// image control lets go of the picture it shows before the tick draws, and
+// takes the new one after. Without the window's paint (see bench_window).
 void ClinkTickWithoutPaint(benchmark::State& state)
 {
     const auto width = static_cast<int>(state.range(0));
@@ -59,6 +60,7 @@ void ClinkTickWithoutPaint(benchmark::State& state)
     startScene(bmp, scene);
     Snapshot shown = bmp.snapshot();
     for (auto _ : state) {
+        shown = {};
         bmp.setBrushWhite();
         if (nextClink(scene) == ClinkOutcome::End) {
             scene.resetSequencer();
@@ -145,7 +147,8 @@ double secondsFor(int ticks, Scene& scene, Tick tick)
 }
 
 // Each iteration is a round: the same clinks drawn as the window draws them
-// (brush, line, caption, hand-over), then by the plain loop.
+// (the picture shown let go, brush, line, caption, hand-over), then by the
+// plain loop.
 void ClinkTickAgainstPlainLoop(benchmark::State& state)
 {
     constexpr int width = 1280;
@@ -164,6 +167,7 @@ void ClinkTickAgainstPlainLoop(benchmark::State& state)
     double ours = 0, floor = 0;
     for (auto _ : state) {
         const double a = secondsFor(ticksPerRound, scene, [&](const Scene& s) {
+            shown = {};
             bmp.setBrushWhite();
             bmp.drawClink(s);
             shown = bmp.snapshot();

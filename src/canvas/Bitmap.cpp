@@ -152,7 +152,7 @@ void Bitmap::catchUp(Buffer& buffer, std::ptrdiff_t since)
     }
     for (auto it = history_.end() - since; it != history_.end(); ++it) {
         for (const ChangedArea& area : it->changes->areas)
-            area.forEachSpan(width_, height_, [&](const RowSpan& s) {
+            area.forEachSpan([&](const RowSpan& s) {
                 std::memcpy(buffer.pixels.data() + offset(s.y) + s.begin, current_->pixels.data() + offset(s.y) + s.begin,
                             static_cast<std::size_t>(s.end - s.begin) * sizeof(Pixel));
             });

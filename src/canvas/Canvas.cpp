@@ -214,7 +214,12 @@ void Canvas::drawGlyph(const Bitmap::Write& out, const Glyph& glyph, std::int64_
 
 FontFace& Canvas::face()
 {
-    return fonts_.face(font_.name(), font_.pixelSize());
+    if (!face_ || faceName_ != font_.name() || facePixels_ != font_.pixelSize()) {
+        face_ = &fonts_.face(font_.name(), font_.pixelSize());
+        faceName_ = font_.name();
+        facePixels_ = font_.pixelSize();
+    }
+    return *face_;
 }
 
 } // namespace stukniecia

@@ -74,6 +74,10 @@ private:
     Font font_;
     Point penPos_;
     LastText lastText_;
+    // The face of the font's name and size when last asked for.
+    FontFace* face_ = nullptr;
+    std::string faceName_;
+    int facePixels_ = 0;
 };
 
 } // namespace stukniecia

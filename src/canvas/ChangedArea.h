@@ -35,13 +35,16 @@ struct ChangedArea {
 
     bool empty() const { return bounds.left >= bounds.right || bounds.top >= bounds.bottom; }
 
-    // The changed pixels of the width × height picture it was drawn on, as
-    // row spans: a box's rows, a line's runs.
+    // The changed pixels as row spans: a box's rows, a line's runs. A line
+    // cut to its bounds is the line as drawn: it is one run of steps, and
+    // all it drew lies inside them.
     template <class F>
-    void forEachSpan(int width, int height, F&& f) const
+    void forEachSpan(F&& f) const
     {
         if (shape == Shape::line) {
-            LineRuns(from, to, width, height).forEach([&f](int y, int x0, int x1) { f(RowSpan{y, x0, x1}); });
+            LineRuns(from, to, bounds.right, bounds.bottom).forEach([&f](int y, int x0, int x1) {
+                f(RowSpan{y, x0, x1});
+            });
             return;
         }
         for (int y = bounds.top; y < bounds.bottom; ++y)

@@ -50,9 +50,14 @@ FontFace::FontFace(FreeTypeLibrary library, const std::string& file, int pixelSi
 
 const Glyph& FontFace::glyph(char32_t c)
 {
+    const bool latin = c < latin_.size();
+    if (latin && latin_[c])
+        return *latin_[c];
     auto found = glyphs_.find(c);
     if (found == glyphs_.end())
         found = glyphs_.emplace(c, render(c)).first;
+    if (latin)
+        latin_[c] = &found->second;
     return found->second;
 }
 

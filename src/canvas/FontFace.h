@@ -3,6 +3,7 @@
 #include "FreeTypeHandles.h"
 #include "Glyph.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +41,10 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    // The captions' letters, digits and Polish letters, found without a
+    // hash: a caption looks up each of its glyphs up to three times a tick.
+    // (The map's elements stay where they are as it grows.)
+    std::array<const Glyph*, 0x180> latin_{};
 };
 
 } // namespace stukniecia

@@ -68,7 +68,7 @@ public:
     template <class F>
     void forEachChangedSpan(F&& f) const
     {
-        forEachChangedArea([&](const ChangedArea& area) { area.forEachSpan(width_, height_, f); });
+        forEachChangedArea([&](const ChangedArea& area) { area.forEachSpan(f); });
     }
 
     // The box around every changed area; empty when nothing changed.

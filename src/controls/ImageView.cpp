@@ -12,6 +12,28 @@
 
 namespace stukniecia {
 
+namespace {
+
+// The picture's pixels as an image, without a copy; the snapshot keeps them
+// alive while it is painted.
+QImage imageOf(const Snapshot& picture)
+{
+    return QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(), picture.height(),
+                  picture.width() * int(sizeof(Pixel)), QImage::Format_RGB32);
+}
+
+// Device pixels to the logical ones covering them.
+QRect coveringLogical(const QRect& device, qreal ratio)
+{
+    const int left = int(std::floor(device.x() / ratio));
+    const int top = int(std::floor(device.y() / ratio));
+    const int right = int(std::ceil((device.x() + device.width()) / ratio));
+    const int bottom = int(std::ceil((device.y() + device.height()) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
 ImageView::ImageView(QWidget* parent) : QWidget(parent)
 {
     // Every pixel is painted here, so Qt need not paint the parent below first.
@@ -24,8 +46,20 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent)
 void ImageView::setPicture(Snapshot picture)
 {
     noteChanges(picture);
+    pictureSize_ = QSize(picture.width(), picture.height());
     picture_ = std::move(picture);
     scheduleRepaint();
+}
+
+void ImageView::releasePicture()
+{
+    picture_ = Snapshot();
+}
+
+void ImageView::setRepaintBands(int bandHeight, int joinGap)
+{
+    changed_ = RepaintArea(bandHeight, joinGap);
+    wholeChanged_ = true;
 }
 
 void ImageView::noteChanges(const Snapshot& next)
@@ -38,61 +72,95 @@ void ImageView::noteChanges(const Snapshot& next)
         changed_.clear();
         return;
     }
-    const QRect target = pictureRect();
-    if (target.isEmpty())
-        return;
-    next.forEachChangedSpan([&](const RowSpan& span) { changed_.add(viewArea(span, target)); });
+    next.forEachChangedArea([this](const ChangedArea& area) { changed_.add(area); });
 }
 
-// The view pixels that show a span of the picture. Scaled, a picture pixel
-// covers a fractional number of view pixels, and the painter rounds where
-// they begin and end its own way: a pixel more on each side covers that.
-QRect ImageView::viewArea(const RowSpan& span, const QRect& target) const
+// The widget's device pixels, fitted as the picture's own.
+QRect ImageView::deviceTarget() const
 {
-    if (target.size() == QSize(picture_.width(), picture_.height()))
-        return QRect(target.x() + span.begin, target.y() + span.y, span.end - span.begin, 1);
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    return fitPicture(pictureSize_, device);
+}
 
-    const std::int64_t pw = picture_.width(), ph = picture_.height();
+QRectF ImageView::logicalTarget() const
+{
+    const QRect t = deviceTarget();
+    const qreal ratio = devicePixelRatioF();
+    return QRectF(t.x() / ratio, t.y() / ratio, t.width() / ratio, t.height() / ratio);
+}
+
+QRect ImageView::pictureRect() const
+{
+    return logicalTarget().toAlignedRect();
+}
+
+// The view pixels that show some picture pixels. Scaled, a picture pixel
+// covers a fractional number of device pixels, and the painter rounds where
+// they begin and end its own way: a pixel more on each side covers that.
+QRegion ImageView::viewRegion(const QRegion& inPicture) const
+{
+    const QRect target = deviceTarget();
+    const qreal ratio = devicePixelRatioF();
+    const bool oneToOne = target.size() == pictureSize_;
+    if (oneToOne && ratio == 1)
+        return inPicture.translated(target.topLeft());
+
+    const std::int64_t pw = pictureSize_.width(), ph = pictureSize_.height();
     const std::int64_t tw = target.width(), th = target.height();
     const auto floorScaled = [](std::int64_t v, std::int64_t to, std::int64_t from) { return int(v * to / from); };
     const auto ceilScaled = [](std::int64_t v, std::int64_t to, std::int64_t from) {
         return int((v * to + from - 1) / from);
     };
-    const int left = floorScaled(span.begin, tw, pw) - 1;
-    const int right = ceilScaled(span.end, tw, pw) + 1;
-    const int top = floorScaled(span.y, th, ph) - 1;
-    const int bottom = ceilScaled(span.y + 1, th, ph) + 1;
-    return QRect(target.x() + left, target.y() + top, right - left, bottom - top).intersected(target);
-}
-
-QRect ImageView::pictureRect() const
-{
-    return fitPicture(QSize(picture_.width(), picture_.height()), size());
+    QRegion view;
+    for (const QRect& r : inPicture) {
+        QRect device = r.translated(target.topLeft());
+        if (!oneToOne) {
+            const int left = floorScaled(r.left(), tw, pw) - 1;
+            const int right = ceilScaled(r.right() + 1, tw, pw) + 1;
+            const int top = floorScaled(r.top(), th, ph) - 1;
+            const int bottom = ceilScaled(r.bottom() + 1, th, ph) + 1;
+            device = QRect(target.x() + left, target.y() + top, right - left, bottom - top).intersected(target);
+        }
+        view += coveringLogical(device, ratio);
+    }
+    return view;
 }
 
 void ImageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect target = pictureRect();
-    const QRegion around = event->region().subtracted(target);
-    for (const QRect& r : around)
+    const QRectF target = logicalTarget();
+    // Whole logical pixels inside the picture; the picture, painted after
+    // the window colour, covers the fractions at its edges.
+    const QRect inside(QPoint(int(std::ceil(target.left())), int(std::ceil(target.top()))),
+                       QPoint(int(std::floor(target.right())) - 1, int(std::floor(target.bottom())) - 1));
+    for (const QRect& r : event->region().subtracted(inside))
         painter.fillRect(r, palette().window());
-    if (target.isEmpty())
+    if (target.isEmpty() || picture_.isNull())
         return;
+    paintPicture(painter, event->region());
+}
 
-    // Wraps the snapshot's pixels; picture_ keeps them alive while we paint.
-    const QImage image(reinterpret_cast<const uchar*>(picture_.bits()), picture_.width(), picture_.height(),
-                       picture_.width() * int(sizeof(Pixel)), QImage::Format_RGB32);
+void ImageView::paintPicture(QPainter& painter, const QRegion& region)
+{
+    const QRect device = deviceTarget();
+    const qreal ratio = devicePixelRatioF();
+    QImage image = imageOf(picture_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // nearest pixel, as the picture is
-    if (target.size() != image.size()) {
-        painter.drawImage(target, image); // clipped to the area being repainted
+    if (device.size() != image.size()) {
+        painter.drawImage(logicalTarget(), image); // clipped to the area being repainted
+        return;
+    }
+    if (ratio != 1) {
+        image.setDevicePixelRatio(ratio);
+        painter.drawImage(logicalTarget().topLeft(), image);
         return;
     }
     // Unscaled, piece by piece: a piece is copied row by row, where the whole
     // picture under the area's shape would send every row of the picture
     // through Qt's general (and threaded) path.
-    for (const QRect& r : event->region().intersected(target))
-        painter.drawImage(r.topLeft(), image, r.translated(-target.topLeft()));
+    for (const QRect& r : region.intersected(device))
+        painter.drawImage(r.topLeft(), image, r.translated(-device.topLeft()));
 }
 
 void ImageView::scheduleRepaint()
@@ -113,7 +181,7 @@ void ImageView::repaintNow()
     if (wholeChanged_)
         update();
     else if (!changed_.isEmpty())
-        update(changed_.region());
+        update(viewRegion(changed_.region()));
     wholeChanged_ = false;
     changed_.clear();
 }

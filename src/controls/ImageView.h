@@ -11,7 +11,10 @@
 namespace stukniecia {
 
 // Shows the latest snapshot of the off-screen picture, fitted to the widget
-// (see fitPicture) without smoothing, the window colour around it.
+// (see fitPicture) in device pixels without smoothing, the window colour
+// around it. At 1:1 in device pixels every pixel is the picture's own; on a
+// screen of two device pixels to a logical one the picture is fitted to the
+// device pixels, not blown up from logical ones.
 //
 // Pictures may come a thousand times a second, far more often than the screen
 // can show them, so repaints are held to one per display frame: a picture that
@@ -19,8 +22,8 @@ namespace stukniecia {
 // over, and only the latest one is kept.
 //
 // A new picture usually differs from the one before in a line and a caption,
-// and its hand-over says which rows changed. Only those areas are repainted,
-// gathered over every picture that came since the last repaint. When a
+// and its hand-over says where. Only those areas are repainted, gathered over
+// every picture that came since the last repaint (see RepaintArea). When a
 // picture does not follow the one before it in its bitmap's chain of
 // hand-overs, or nothing is known of its changes, the whole view is.
 class ImageView : public QWidget {
@@ -30,24 +33,41 @@ public:
     explicit ImageView(QWidget* parent = nullptr);
 
     void setPicture(Snapshot picture);
+
+    // Lets go of the picture while its bitmap draws the next one, so that
+    // the bitmap draws in place instead of copying the whole picture first.
+    // The next picture must come before anything can paint; a paint in
+    // between shows the window colour.
+    void releasePicture();
+
     const Snapshot& picture() const { return picture_; }
 
     // Where the picture is drawn inside the widget.
     QRect pictureRect() const;
 
+    // How closely a partial repaint follows what changed: bands of picture
+    // rows, a band's parts joined when less than a gap apart (see
+    // RepaintArea). A band as high as the picture with a gap as wide is one
+    // rectangle round everything a display frame changed.
+    void setRepaintBands(int bandHeight, int joinGap);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect deviceTarget() const;
+    QRectF logicalTarget() const;
     void noteChanges(const Snapshot& next);
-    QRect viewArea(const RowSpan& span, const QRect& target) const;
+    QRegion viewRegion(const QRegion& inPicture) const;
+    void paintPicture(QPainter& painter, const QRegion& region);
     void scheduleRepaint();
     void repaintNow();
     int frameIntervalMs() const;
 
     Snapshot picture_;
+    QSize pictureSize_; // kept while the picture is let go
     PictureTrail trail_; // the picture on the screen, or on its way there
-    // What the pictures since the last repaint changed, in view coordinates.
+    // What the pictures since the last repaint changed, in picture pixels.
     RepaintArea changed_;
     bool wholeChanged_ = true;
     QElapsedTimer sinceRepaint_;

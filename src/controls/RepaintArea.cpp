@@ -16,16 +16,48 @@ void RepaintArea::add(const QRect& rect)
     const Part part{std::max(rect.left(), 0), rect.right() + 1};
     const int first = std::max(rect.top(), 0) / bandHeight_;
     const int last = rect.bottom() / bandHeight_;
-    if (last >= int(bands_.size()))
-        bands_.resize(std::size_t(last) + 1);
     for (int band = first; band <= last; ++band)
         addToBand(band, part);
+}
+
+void RepaintArea::add(const ChangedArea& area)
+{
+    if (area.empty())
+        return;
+    const Rect& b = area.bounds;
+    if (area.shape == ChangedArea::Shape::box) {
+        add(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top));
+        return;
+    }
+    // The line's own runs, gathered per band. Its rows come in order, so a
+    // band's rows are told by comparing, not by dividing each row.
+    int band = -1;
+    int bandTop = 0;
+    Part part;
+    const auto flush = [&] {
+        if (band >= 0)
+            addToBand(band, part);
+    };
+    area.forEachSpan([&](const RowSpan& run) {
+        if (band < 0 || run.y < bandTop || run.y >= bandTop + bandHeight_) {
+            flush();
+            band = run.y / bandHeight_;
+            bandTop = band * bandHeight_;
+            part = {run.begin, run.end};
+            return;
+        }
+        part.begin = std::min(part.begin, run.begin);
+        part.end = std::max(part.end, run.end);
+    });
+    flush();
 }
 
 // Parts stay sorted and at least a gap apart: the new one swallows every part
 // it comes near.
 void RepaintArea::addToBand(int band, Part part)
 {
+    if (band >= int(bands_.size()))
+        bands_.resize(std::size_t(band) + 1);
     std::vector<Part>& parts = bands_[std::size_t(band)];
     if (parts.empty())
         touched_.push_back(band);

@@ -324,17 +324,27 @@ bool TForm1::runGoing() const
     return Timer1->enabled() || paused_;
 }
 
+// The image control lets go of the picture while the tick draws, so that the
+// bitmap draws in place rather than copying the whole picture first; nothing
+// paints before the tick hands the new picture over. A tick that fails half
+// way shows what it drew, as a failed handler leaves what it did.
 void TForm1::Timer1Timer()
 {
     SceneBitmap& bmp = bitmap();
-    bmp.setBrushWhite();
-    if (nextClink(scene_) == ClinkOutcome::Clink) {
-        bmp.drawClink(scene_);
-    } else {
-        Timer1->setEnabled(false);
-        paused_ = false;
-        Edit1->setEnabled(true);
-        bmp.drawFinal(scene_);
+    Image1->releasePicture();
+    try {
+        bmp.setBrushWhite();
+        if (nextClink(scene_) == ClinkOutcome::Clink) {
+            bmp.drawClink(scene_);
+        } else {
+            Timer1->setEnabled(false);
+            paused_ = false;
+            Edit1->setEnabled(true);
+            bmp.drawFinal(scene_);
+        }
+    } catch (...) {
+        showBitmap();
+        throw;
     }
     showBitmap();
     saveFrame();

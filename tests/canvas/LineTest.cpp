@@ -140,7 +140,7 @@ TEST_F(LineDrawing, TheHandOverNamesExactlyTheLinesPixels)
                 Rect box{width, height, 0, 0};
                 after.forEachChangedArea([&](const ChangedArea& area) {
                     box = area.bounds;
-                    area.forEachSpan(width, height, [&](const RowSpan& s) {
+                    area.forEachSpan([&](const RowSpan& s) {
                         for (int x = s.begin; x < s.end; ++x)
                             named.insert({x, s.y});
                     });

@@ -1,6 +1,7 @@
 #include "RepaintAreaTest.h"
 
 #include "RegionArea.h"
+#include "LineRuns.h"
 #include "RepaintArea.h"
 
 #include <QTest>
@@ -60,8 +61,9 @@ void RepaintAreaTest::gathersRectanglesIntoBandsAndParts()
     QCOMPARE(area.isEmpty(), expected.isEmpty());
 }
 
-// The rows a one-pixel line changes, as the canvas reports them, become a
-// rectangle or two per band, and nothing of the line is left out.
+// A one-pixel line, as the canvas reports it (its two ends), becomes a
+// rectangle per band it crosses; nothing of the line is left out, and a
+// band's rectangle is no wider than the line's run through that band.
 void RepaintAreaTest::aLineBecomesFewRectanglesThatCoverIt_data()
 {
     QTest::addColumn<QPoint>("from");
@@ -70,31 +72,29 @@ void RepaintAreaTest::aLineBecomesFewRectanglesThatCoverIt_data()
     QTest::newRow("shallow") << QPoint(0, 500) << QPoint(1279, 700);
     QTest::newRow("vertical") << QPoint(640, 1023) << QPoint(640, 0);
     QTest::newRow("diagonal upwards") << QPoint(0, 1023) << QPoint(1023, 0);
+    QTest::newRow("cut by the picture's edge") << QPoint(-400, 100) << QPoint(2000, 900);
 }
 
 void RepaintAreaTest::aLineBecomesFewRectanglesThatCoverIt()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
+    const stukniecia::Point a{from.x(), from.y()};
+    const stukniecia::Point b{to.x(), to.y()};
+    const stukniecia::LineRuns line(a, b, 1280, 1024);
     RepaintArea area;
-    std::vector<QRect> rows;
-    const int dy = to.y() - from.y();
-    const int step = dy >= 0 ? 1 : -1;
-    for (int y = from.y(); y != to.y() + step; y += step) {
-        const auto xAt = [&](int row) {
-            return dy == 0 ? from.x() : from.x() + (to.x() - from.x()) * (row - from.y()) / dy;
-        };
-        const int x0 = std::min(xAt(y), xAt(y + step));
-        const int x1 = std::max(xAt(y), xAt(y + step));
-        rows.emplace_back(x0, y, x1 - x0 + 1, 1);
-        area.add(rows.back());
-    }
+    area.add(stukniecia::ChangedArea::line(a, b, line.bounds()));
+
     const QRegion region = area.region();
-    for (const QRect& row : rows)
-        QVERIFY2(region.contains(row), qPrintable(QString("row %1 left out").arg(row.y())));
-    const int bands = (std::abs(dy) + 1) / RepaintArea::defaultBandHeight + 2;
+    line.forEach([&](int y, int x0, int x1) {
+        QVERIFY2(region.contains(QRect(x0, y, x1 - x0, 1)), qPrintable(QString("row %1 left out").arg(y)));
+    });
+    const stukniecia::Rect box = line.bounds();
+    const int band = RepaintArea::defaultBandHeight;
+    const int bands = (box.bottom - 1) / band - box.top / band + 1;
     QVERIFY2(region.rectCount() <= bands, qPrintable(QString::number(region.rectCount())));
-    QVERIFY2(areaOf(region) < 1280LL * 1024 / 50, qPrintable(QString::number(areaOf(region))));
+    QVERIFY2(areaOf(region) <= qint64(band) * (box.right - box.left + bands),
+             qPrintable(QString::number(areaOf(region))));
 }
 
 void RepaintAreaTest::clearForgetsEverything()

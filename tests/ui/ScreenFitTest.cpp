@@ -6,9 +6,14 @@
 #include "TForm1.h"
 #include "TrackBar.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 using namespace stukniecia;
 
@@ -42,7 +47,43 @@ void ScreenFitTest::aStartKeepsTheWindowOnTheScreen()
                                 .arg(form.frameGeometry().height())));
     QCOMPARE(form.frameGeometry().height(), available.height()); // 1113 is more than the screen holds
 
-    const ImageView& image = *child<ImageView>(form, "Image1");
-    QCOMPARE(image.pictureRect(), fitPicture(QSize(1280, 1024), image.size()));
-    QVERIFY(image.pictureRect().height() == image.height() || image.pictureRect().width() == image.width());
+    // The picture as large as the view's device pixels hold: what is not
+    // the window colour in the view's own pixels.
+    ImageView& image = *child<ImageView>(form, "Image1");
+    const qreal ratio = image.devicePixelRatioF();
+    const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), (QSizeF(image.size()) * ratio).toSize());
+    const QRgb around = image.palette().window().color().rgb();
+    QRect picture;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != around)
+                picture |= QRect(x, y, 1, 1);
+    QCOMPARE(picture, fitPicture(QSize(1280, 1024), shown.size()));
+    QVERIFY(picture.height() == shown.height() || picture.width() == shown.width());
+}
+
+// A picture of exactly the view's device pixels is shown pixel for pixel,
+// whatever the ratio of device to logical pixels.
+void ScreenFitTest::aPictureOfTheViewsDevicePixelsIsShownPixelForPixel()
+{
+    ImageView view;
+    view.resize(160, 120);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QSize device = (QSizeF(view.size()) * view.devicePixelRatioF()).toSize();
+    std::vector<Pixel> pixels(std::size_t(device.width()) * device.height());
+    std::uint32_t state = 12345;
+    for (Pixel& p : pixels) {
+        state = state * 1103515245u + 12345u;
+        p = 0xFF000000u | (state >> 8);
+    }
+    const Snapshot picture(std::make_shared<std::vector<Pixel>>(pixels), device.width(), device.height());
+    view.setPicture(picture);
+
+    const QImage expected(reinterpret_cast<const uchar*>(picture.bits()), device.width(), device.height(),
+                          device.width() * 4, QImage::Format_RGB32);
+    QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown, expected);
 }

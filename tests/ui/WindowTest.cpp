@@ -417,6 +417,24 @@ void WindowTest::defaultRunOfFourGuests()
     QVERIFY(errors_.empty());
 }
 
+// The image control lets go of its picture while a tick draws, so that the
+// tick draws in place instead of copying the whole picture first; the
+// picture shown after each tick is still that tick's.
+void WindowTest::ticksDrawInPlace()
+{
+    const ImageView* image = child<ImageView>(*form_, "Image1");
+    start();
+    tick();
+    const Pixel* storage = image->picture().bits();
+    for (int i = 2; i <= 6; ++i) {
+        const std::uint64_t shownBefore = image->picture().serial();
+        tick();
+        QCOMPARE(image->picture().bits(), storage);
+        QVERIFY(image->picture().serial() != shownBefore);
+        QCOMPARE(form_->scene().licznik, i);
+    }
+}
+
 void WindowTest::sliderAtItsRightEndPausesARun()
 {
     Timer* timer = child<Timer>(*form_, "Timer1");

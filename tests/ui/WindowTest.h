@@ -30,6 +30,7 @@ private slots:
     void enterOrSpaceOnTheStartButtonStarts();
 
     void defaultRunOfFourGuests();
+    void ticksDrawInPlace();
     void sliderAtItsRightEndPausesARun();
     void startDuringARunReplacesIt();
     void spinTextGivesTheGuestCount_data();
