@@ -130,15 +130,15 @@ void ImageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRectF target = logicalTarget();
+    const bool shown = !target.isEmpty() && !picture_.isNull();
     // Whole logical pixels inside the picture; the picture, painted after
     // the window colour, covers the fractions at its edges.
     const QRect inside(QPoint(int(std::ceil(target.left())), int(std::ceil(target.top()))),
                        QPoint(int(std::floor(target.right())) - 1, int(std::floor(target.bottom())) - 1));
-    for (const QRect& r : event->region().subtracted(inside))
+    for (const QRect& r : shown ? event->region().subtracted(inside) : event->region())
         painter.fillRect(r, palette().window());
-    if (target.isEmpty() || picture_.isNull())
-        return;
-    paintPicture(painter, event->region());
+    if (shown)
+        paintPicture(painter, event->region());
 }
 
 void ImageView::paintPicture(QPainter& painter, const QRegion& region)

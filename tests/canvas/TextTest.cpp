@@ -135,10 +135,15 @@ TEST_F(TextDrawing, ClippedAtTheEdgesLikeTheWholeText)
         drawing.setBitmapSize(40, 20);
         drawing.brush().setColor(clWhite);
         drawing.TextOut(at.x, at.y, text);
+        // Beyond the whole picture's edges lies only the background.
         for (int y = 0; y < part.height(); ++y)
-            for (int x = 0; x < part.width(); ++x)
-                ASSERT_EQ(part.pixel(x, y), whole.pixel(x - at.x + 14, y - at.y + 15))
+            for (int x = 0; x < part.width(); ++x) {
+                const int wx = x - at.x + 14;
+                const int wy = y - at.y + 15;
+                const bool inWhole = wx >= 0 && wx < whole.width() && wy >= 0 && wy < whole.height();
+                ASSERT_EQ(part.pixel(x, y), inWhole ? whole.pixel(wx, wy) : toPixel(red))
                     << "text at " << at.x << "," << at.y << ", pixel " << x << "," << y;
+            }
     }
 }
 
