@@ -1,8 +1,10 @@
 #include "ImageView.h"
 
+#include "NearestScale.h"
 #include "PictureFit.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -20,6 +22,19 @@ QImage imageOf(const Snapshot& picture)
 {
     return QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(), picture.height(),
                   picture.width() * int(sizeof(Pixel)), QImage::Format_RGB32);
+}
+
+// The image the painter paints on when its pixels can be written as they
+// are: 32-bit opaque pixels like the picture's, at device pixels, moved only.
+QImage* plainImageOf(QPainter& painter)
+{
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || painter.deviceTransform().type() > QTransform::TxTranslate)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    return plain && !image->isNull() ? image : nullptr;
 }
 
 // Device pixels to the logical ones covering them.
@@ -94,9 +109,8 @@ QRect ImageView::pictureRect() const
     return logicalTarget().toAlignedRect();
 }
 
-// The view pixels that show some picture pixels. Scaled, a picture pixel
-// covers a fractional number of device pixels, and the painter rounds where
-// they begin and end its own way: a pixel more on each side covers that.
+// The view pixels that show some picture pixels: where the picture is
+// scaled, exactly those its nearest-pixel scaling picks them for.
 QRegion ImageView::viewRegion(const QRegion& inPicture) const
 {
     const QRect target = deviceTarget();
@@ -105,22 +119,10 @@ QRegion ImageView::viewRegion(const QRegion& inPicture) const
     if (oneToOne && ratio == 1)
         return inPicture.translated(target.topLeft());
 
-    const std::int64_t pw = pictureSize_.width(), ph = pictureSize_.height();
-    const std::int64_t tw = target.width(), th = target.height();
-    const auto floorScaled = [](std::int64_t v, std::int64_t to, std::int64_t from) { return int(v * to / from); };
-    const auto ceilScaled = [](std::int64_t v, std::int64_t to, std::int64_t from) {
-        return int((v * to + from - 1) / from);
-    };
+    const NearestScale scale(pictureSize_, target);
     QRegion view;
     for (const QRect& r : inPicture) {
-        QRect device = r.translated(target.topLeft());
-        if (!oneToOne) {
-            const int left = floorScaled(r.left(), tw, pw) - 1;
-            const int right = ceilScaled(r.right() + 1, tw, pw) + 1;
-            const int top = floorScaled(r.top(), th, ph) - 1;
-            const int bottom = ceilScaled(r.bottom() + 1, th, ph) + 1;
-            device = QRect(target.x() + left, target.y() + top, right - left, bottom - top).intersected(target);
-        }
+        const QRect device = oneToOne ? r.translated(target.topLeft()) : scale.viewOf(r);
         view += coveringLogical(device, ratio);
     }
     return view;
@@ -148,12 +150,16 @@ void ImageView::paintPicture(QPainter& painter, const QRegion& region)
     QImage image = imageOf(picture_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // nearest pixel, as the picture is
     if (device.size() != image.size()) {
-        painter.drawImage(logicalTarget(), image); // clipped to the area being repainted
+        paintScaled(painter, region, device, ratio);
         return;
     }
     if (ratio != 1) {
         image.setDevicePixelRatio(ratio);
-        painter.drawImage(logicalTarget().topLeft(), image);
+        const QRectF target = logicalTarget();
+        for (const QRect& r : region.intersected(target.toAlignedRect())) {
+            painter.setClipRect(r);
+            painter.drawImage(target.topLeft(), image);
+        }
         return;
     }
     // Unscaled, piece by piece: a piece is copied row by row, where the whole
@@ -161,6 +167,40 @@ void ImageView::paintPicture(QPainter& painter, const QRegion& region)
     // through Qt's general (and threaded) path.
     for (const QRect& r : region.intersected(device))
         painter.drawImage(r.topLeft(), image, r.translated(-device.topLeft()));
+}
+
+// Each rectangle of the area scaled straight into the pixels being painted
+// when they are a plain image at device pixels (the window's backing store),
+// else into a scratch image then copied as it is; the same pixels either
+// way. Straight in, a scaled repaint costs one pass over its pixels, as an
+// unscaled one does.
+void ImageView::paintScaled(QPainter& painter, const QRegion& region, const QRect& device, qreal ratio)
+{
+    const NearestScale scale(pictureSize_, device);
+    QImage* store = plainImageOf(painter);
+    const QPoint offset = store ? painter.deviceTransform().map(QPoint(0, 0)) : QPoint();
+    for (const QRect& r : region) {
+        const QRect area = QRect(QPoint(int(std::floor(r.x() * ratio)), int(std::floor(r.y() * ratio))),
+                                 QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1,
+                                        int(std::ceil((r.bottom() + 1) * ratio)) - 1))
+                               .intersected(device);
+        if (area.isEmpty())
+            continue;
+        if (store && store->rect().contains(area.translated(offset))) {
+            const QPoint at = area.topLeft() + offset;
+            scale.scale(picture_, area, reinterpret_cast<Pixel*>(store->scanLine(at.y())) + at.x(),
+                        int(store->bytesPerLine() / int(sizeof(Pixel))));
+            continue;
+        }
+        if (scratch_.width() < area.width() || scratch_.height() < area.height())
+            scratch_ = QImage(std::max(area.width(), scratch_.width()), std::max(area.height(), scratch_.height()),
+                              QImage::Format_RGB32);
+        scale.scale(picture_, area, reinterpret_cast<Pixel*>(scratch_.bits()),
+                    int(scratch_.bytesPerLine() / int(sizeof(Pixel))));
+        scratch_.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(area.x() / ratio, area.y() / ratio), scratch_,
+                          QRectF(0, 0, area.width(), area.height()));
+    }
 }
 
 void ImageView::scheduleRepaint()

@@ -5,6 +5,7 @@
 #include "Snapshot.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,6 +61,7 @@ private:
     void noteChanges(const Snapshot& next);
     QRegion viewRegion(const QRegion& inPicture) const;
     void paintPicture(QPainter& painter, const QRegion& region);
+    void paintScaled(QPainter& painter, const QRegion& region, const QRect& device, qreal ratio);
     void scheduleRepaint();
     void repaintNow();
     int frameIntervalMs() const;
@@ -72,6 +74,7 @@ private:
     bool wholeChanged_ = true;
     QElapsedTimer sinceRepaint_;
     QTimer pendingRepaint_;
+    QImage scratch_; // a scaled piece on its way to the screen
 };
 
 } // namespace stukniecia

@@ -250,12 +250,20 @@ void ImageViewTest::repaintsOnlyWhatATickChanged()
 
     QCOMPARE(recorder.regions.size(), std::size_t(1));
     const QRegion repainted = recorder.regions.front();
+    // Every view pixel showing a changed picture pixel (the one under its
+    // centre) was repainted.
     const QRect target = view.pictureRect();
-    const auto onView = [&](QPoint p) {
-        return QPoint(target.x() + p.x() * target.width() / 320, target.y() + p.y() * target.height() / 240);
+    const auto changed = [](int x, int y) {
+        return (x - 200 == y - 40 && x >= 200 && x < 230) || (x >= 10 && x < 70 && y >= 10 && y < 22);
     };
-    for (QPoint changed : {QPoint(200, 40), QPoint(229, 69), QPoint(10, 10), QPoint(69, 21)})
-        QVERIFY2(repainted.contains(onView(changed)), qPrintable(QString("%1,%2").arg(changed.x()).arg(changed.y())));
+    for (int vy = 0; vy < target.height(); ++vy)
+        for (int vx = 0; vx < target.width(); ++vx) {
+            const int px = int((2 * qint64(vx) + 1) * 320 / (2 * qint64(target.width())));
+            const int py = int((2 * qint64(vy) + 1) * 240 / (2 * qint64(target.height())));
+            if (changed(px, py))
+                QVERIFY2(repainted.contains(target.topLeft() + QPoint(vx, vy)),
+                         qPrintable(QString("%1,%2 showing %3,%4").arg(vx).arg(vy).arg(px).arg(py)));
+        }
     QVERIFY2(areaOf(repainted) < qint64(view.width()) * view.height() / 10, qPrintable(QString::number(areaOf(repainted))));
 
     const QImage screen = onScreen(view);

@@ -1,4 +1,5 @@
 #include "ImageViewTest.h"
+#include "NearestScaleTest.h"
 #include "RepaintAreaTest.h"
 #include "SpinEditTest.h"
 #include "SpinTextTest.h"
@@ -24,11 +25,12 @@ int main(int argc, char** argv)
     TrackBarTest trackBar;
     RepaintAreaTest repaintArea;
     ImageViewTest imageView;
+    NearestScaleTest nearestScale;
     WindowFitTest windowFit;
 
     int failed = 0;
     for (QObject* test : std::initializer_list<QObject*>{&spinText, &spinEdit, &tickSchedule, &timer, &trackBar,
-                                                         &repaintArea, &imageView, &windowFit})
+                                                         &repaintArea, &nearestScale, &imageView, &windowFit})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Pixel.h"
+#include "Snapshot.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+namespace stukniecia {
+
+// A picture shown at another size, each view pixel taking the picture pixel
+// under its centre: view column x (from the target's left) shows picture
+// column floor((2x + 1)·pw / (2·tw)), rows alike. Pixels are picked without
+// smoothing, exactly the same ones for a whole repaint and for a piece, and
+// a piece of the picture maps to exactly the view pixels that show it, so a
+// partial repaint needs no margins (which with Qt's own scaling left the
+// repaint area in many thin bands).
+//
+// Measured (bench_window ScaledAgainstOneToOne: 100 guests at 1 ms on xcb,
+// the picture at 0.94 against 1:1, 9 rounds, median of the paired ratios
+// of CPU per tick with quartiles): Qt's scaling of the whole picture under
+// the area 1.93 (1.85–1.96), clipped to each rectangle of the area 1.42
+// (1.33–1.43); this, written straight into the window's pixels, pixel by
+// pixel 1.20 (1.19–1.21), copying the runs of columns between those left
+// out 1.05 (1.04–1.06).
+class NearestScale {
+public:
+    // A picture of `picture` pixels shown in `target` (view pixels).
+    NearestScale(QSize picture, QRect target);
+
+    // The view pixels that show picture pixels [left, right) × [top, bottom).
+    QRect viewOf(const QRect& pictureRect) const;
+
+    // The view pixels `area` (inside the target), from the picture, into
+    // `out` (`stride` pixels a row; its first pixel is area's top left).
+    void scale(const Snapshot& picture, const QRect& area, Pixel* out, int stride) const;
+
+private:
+    int firstShowing(std::int64_t pictureSide, std::int64_t viewSide, std::int64_t p) const;
+
+    // View columns from `view` on showing picture columns from `picture` on,
+    // one to one: shown smaller, a row is a few such runs between the
+    // columns left out, copied whole.
+    struct Run {
+        int view = 0;
+        int picture = 0;
+        int length = 0;
+    };
+
+    QSize picture_;
+    QRect target_;
+    std::vector<int> columns_; // the picture column each view column shows
+    std::vector<int> rows_;
+    std::vector<Run> runs_;    // the columns, as runs
+};
+
+} // namespace stukniecia
