@@ -16,14 +16,6 @@ namespace stukniecia {
 
 namespace {
 
-// The picture's pixels as an image, without a copy; the snapshot keeps them
-// alive while it is painted.
-QImage imageOf(const Snapshot& picture)
-{
-    return QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(), picture.height(),
-                  picture.width() * int(sizeof(Pixel)), QImage::Format_RGB32);
-}
-
 // The image the painter paints on when its pixels can be written as they
 // are: 32-bit opaque pixels like the picture's, at device pixels, moved only.
 QImage* plainImageOf(QPainter& painter)
@@ -143,39 +135,15 @@ void ImageView::paintEvent(QPaintEvent* event)
         paintPicture(painter, event->region());
 }
 
+// Each rectangle of the area, at whatever scale (1:1 too, where each row
+// is one run), straight into the pixels being painted when they are a plain
+// image at device pixels (the window's backing store), else into a scratch
+// image then copied as it is (a grab, say); the same pixels either way, and
+// one pass over them.
 void ImageView::paintPicture(QPainter& painter, const QRegion& region)
 {
     const QRect device = deviceTarget();
     const qreal ratio = devicePixelRatioF();
-    QImage image = imageOf(picture_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // nearest pixel, as the picture is
-    if (device.size() != image.size()) {
-        paintScaled(painter, region, device, ratio);
-        return;
-    }
-    if (ratio != 1) {
-        image.setDevicePixelRatio(ratio);
-        const QRectF target = logicalTarget();
-        for (const QRect& r : region.intersected(target.toAlignedRect())) {
-            painter.setClipRect(r);
-            painter.drawImage(target.topLeft(), image);
-        }
-        return;
-    }
-    // Unscaled, piece by piece: a piece is copied row by row, where the whole
-    // picture under the area's shape would send every row of the picture
-    // through Qt's general (and threaded) path.
-    for (const QRect& r : region.intersected(device))
-        painter.drawImage(r.topLeft(), image, r.translated(-device.topLeft()));
-}
-
-// Each rectangle of the area scaled straight into the pixels being painted
-// when they are a plain image at device pixels (the window's backing store),
-// else into a scratch image then copied as it is; the same pixels either
-// way. Straight in, a scaled repaint costs one pass over its pixels, as an
-// unscaled one does.
-void ImageView::paintScaled(QPainter& painter, const QRegion& region, const QRect& device, qreal ratio)
-{
     const NearestScale scale(pictureSize_, device);
     QImage* store = plainImageOf(painter);
     const QPoint offset = store ? painter.deviceTransform().map(QPoint(0, 0)) : QPoint();

@@ -12,10 +12,10 @@
 namespace stukniecia {
 
 // Shows the latest snapshot of the off-screen picture, fitted to the widget
-// (see fitPicture) in device pixels without smoothing, the window colour
-// around it. At 1:1 in device pixels every pixel is the picture's own; on a
-// screen of two device pixels to a logical one the picture is fitted to the
-// device pixels, not blown up from logical ones.
+// (see fitPicture) in device pixels without smoothing (see NearestScale),
+// the window colour around it. At 1:1 in device pixels every pixel is the
+// picture's own; on a screen of two device pixels to a logical one the
+// picture is fitted to the device pixels, not blown up from logical ones.
 //
 // Pictures may come a thousand times a second, far more often than the screen
 // can show them, so repaints are held to one per display frame: a picture that
@@ -61,7 +61,6 @@ private:
     void noteChanges(const Snapshot& next);
     QRegion viewRegion(const QRegion& inPicture) const;
     void paintPicture(QPainter& painter, const QRegion& region);
-    void paintScaled(QPainter& painter, const QRegion& region, const QRect& device, qreal ratio);
     void scheduleRepaint();
     void repaintNow();
     int frameIntervalMs() const;
