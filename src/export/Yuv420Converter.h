@@ -31,11 +31,12 @@ struct YuvPlanes {
 //
 // Why not libswscale, which the tests hold these colours against: on the
 // pictures of a 50-guest run (bench_export ConverterAgainstSwscale, the
-// sides taking turns per picture, 2 cores shared with other builds, load
-// about 5) this takes 62 µs a picture, libswscale 6,963 µs whole and
-// 4,251 µs on just the band of rows the changes touch (a clink's line
-// spans most rows): medians of the paired ratios 168× (quartiles 84–181)
-// and 98× (51–107), against an encoder's 5 to 15 ms a frame.
+// sides taking turns per picture, 13 pairs, medians of the paired ratios
+// with quartiles) this takes 27 µs a picture; libswscale 4,050 µs whole,
+// 149× (143–159); 2,460 µs on the band of rows the changes touch, 88×
+// (82–99); 309 µs span by span (each changed span's 2×2 blocks, the
+// smallest piece 4:2:0 allows, by a context of that width), 11.5×
+// (10.8–12.0); against an encoder's 5 to 15 ms a frame.
 class Yuv420Converter {
 public:
     // The side rounded up to even.
