@@ -6,10 +6,10 @@
 // in a count folder: open, write, close, and the last clink's file written
 // again at the end as the export does. The plain files all hold one real
 // frame's bytes; what they hold is nothing to the file system. What the ratio
-// prices is the export's own work: drawing (on its own thread, overlapping
-// the writes), bringing the BMP up to each picture, the folder check, and
-// each frame written to an unnamed temporary file (O_TMPFILE) linked in
-// place once complete. A run of 50 guests writes 6.4 GB a side, past what
+// prices is the export's own work: drawing (in turn with the writes),
+// bringing the BMP up to each picture, the folder check, and each frame
+// written to an unnamed temporary file (O_TMPFILE) linked in place once
+// complete. A run of 50 guests writes 6.4 GB a side, past what
 // the kernel lets wait unwritten (vm.dirty_ratio), so its write-back is part
 // of what both sides wait for; each side starts from a page cache with
 // nothing left to write.
@@ -32,11 +32,6 @@
 // (once for its colours), the palette lookups of the changed pixels, the
 // muxer and the file.
 //
-// Output threads: `--video x.mp4` of 50 guests, and `--frames` with
-// `--video x.mp4` of 20, through exportRun against the same outputs fed by
-// one loop that draws, writes and encodes in turn (the ratio: the loop's
-// time over the threads').
-//
 // Converter: the BT.709 converter span by span against libswscale on the
 // same pictures, whole, on the band of rows the changes touch, and span by
 // span (each changed span's 2×2 blocks, the least a 4:2:0 conversion can
@@ -54,7 +49,6 @@
 #include "Export.h"
 #include "ExportOptions.h"
 #include "FfmpegHandles.h"
-#include "FrameFilesOutput.h"
 #include "GifPalette.h"
 #include "PaletteConverter.h"
 #include "RunDrawing.h"
@@ -76,7 +70,6 @@ extern "C" {
 #include <algorithm>
 #include <atomic>
 #include <map>
-#include <memory>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -617,74 +610,6 @@ void GifAgainstEncoderAlone(benchmark::State& state, const std::string& root)
     state.counters["file_percent_of_bmp"] = 100 * static_cast<double>(fileBytes) / bmpBytes;
 }
 
-// --- Output threads ----------------------------------------------------------
-
-// The export's outputs without their threads and queues: one loop draws a
-// picture, hands it to each output in turn and only then draws the next.
-std::optional<double> oneLoop(const ExportOptions& options)
-{
-    return timed([&] {
-        RunDrawing drawing(options.guests, *options.seed);
-        std::atomic<bool> never = false;
-        std::vector<std::unique_ptr<ExportOutput>> outputs;
-        if (options.framesFolder)
-            outputs.push_back(std::make_unique<FrameFilesOutput>(*options.framesFolder, drawing));
-        if (options.videoFile)
-            outputs.push_back(std::make_unique<VideoOutput>(*options.videoFile, *videoFormatFor(*options.videoFile),
-                                                            drawing, options, never));
-        const auto give = [&](const RunFrame& frame) {
-            for (const auto& output : outputs)
-                output->take(frame);
-        };
-        give(RunFrame{drawing.picture(), 0, true, false});
-        for (bool final = false; !final;) {
-            final = drawing.drawTick();
-            give(RunFrame{drawing.picture(), drawing.licznik(), false, final});
-        }
-        for (const auto& output : outputs)
-            output->finish();
-        return true;
-    });
-}
-
-// `--frames` (when `frames`) and `--video x.mp4` of `guests`, by exportRun
-// against the same outputs in one loop.
-void ThreadsAgainstOneLoop(benchmark::State& state, const std::string& root, int guests, bool frames)
-{
-    ExportOptions options;
-    options.guests = guests;
-    options.seed = seed;
-    options.videoFile = root + "/x.mp4";
-    if (frames)
-        options.framesFolder = root + "/frames/";
-    options.quiet = true;
-    if (frames && !bench::hasRoom(root, static_cast<std::uint64_t>(clinksOf(guests)) * frameBytes + (2ull << 30))) {
-        state.SkipWithError("not enough free disk space for the frames and 2 GB to spare");
-        return;
-    }
-    const ExportOptions defaults;
-    const std::int64_t videoFrames = VideoOutput::leadFrames(defaults.leadSeconds, defaults.fps) + clinksOf(guests) +
-                                     VideoOutput::holdFrames(defaults.holdSeconds, defaults.fps);
-    const auto side = [&](bool threads) {
-        if (frames)
-            ::sync();
-        const auto took = threads ? timed([&] { return exportRun(options) == 0; }) : oneLoop(options);
-        const bool whole = took && framesInFile(*options.videoFile) == videoFrames &&
-                           (!frames || framesOnDisk(*options.framesFolder + std::to_string(guests), clinksOf(guests)));
-        std::error_code ignored;
-        fs::remove(*options.videoFile, ignored);
-        fs::remove_all(root + "/frames", ignored);
-        return whole ? took : std::nullopt;
-    };
-    auto threaded = [&] { return side(true); };
-    auto looped = [&] { return side(false); };
-    const auto seconds = timePairs(state, threaded, looped);
-    if (!seconds)
-        return;
-    state.counters["threads_s"] = seconds->exportSide / pairs;
-    state.counters["one_loop_s"] = seconds->referenceSide / pairs;
-}
-
 // --- BT.709 converter ---------------------------------------------------------
 
 // libswscale's BT.709 limited-range conversion of a box of the picture into
@@ -888,7 +813,7 @@ bool takeOwnFlags(int& argc, char** argv)
     return true;
 }
 
-// Both benchmarks write under `folder`.
+// The benchmarks that write do so under `folder`.
 void registerBenchmarks(const std::string& folder)
 {
     benchmark::RegisterBenchmark("FramesAgainstPlainWrites",
@@ -903,16 +828,6 @@ void registerBenchmarks(const std::string& folder)
         ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("GifAgainstEncoderAlone",
                                  [folder](benchmark::State& s) { GifAgainstEncoderAlone(s, folder); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("ThreadsAgainstOneLoop/video50",
-                                 [folder](benchmark::State& s) { ThreadsAgainstOneLoop(s, folder, 50, false); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("ThreadsAgainstOneLoop/frames_and_video20",
-                                 [folder](benchmark::State& s) { ThreadsAgainstOneLoop(s, folder, 20, true); })
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);

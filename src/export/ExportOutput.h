@@ -3,14 +3,17 @@
 #include "RunFrame.h"
 
 #include <cstdint>
+#include <exception>
+#include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace stukniecia {
 
 // Where the export's pictures go: frame files or a video. Each output takes
-// the run's pictures in order on a thread of its own; failures throw
-// ExportError with the sentence the user is shown.
+// the run's pictures in order, on the run's thread, one output after the
+// other; failures throw ExportError with the sentence the user is shown.
 class ExportOutput {
 public:
     // `memoryFailure`: what the user is told when memory runs out while this
@@ -39,5 +42,26 @@ public:
 private:
     std::string memoryFailure_;
 };
+
+// Does `work` (`output` taking a picture, or finishing); the sentence the
+// user is told when it throws, empty when it did not. Out of memory, even
+// the words of an error may not be had: the output's own sentence for that
+// was written ahead and is moved, not copied.
+template <class Work>
+std::optional<std::string> failureOf(ExportOutput& output, Work&& work)
+{
+    try {
+        work();
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return output.takeMemoryFailure();
+    } catch (const std::exception& e) {
+        try {
+            return std::string(e.what());
+        } catch (const std::bad_alloc&) {
+            return output.takeMemoryFailure();
+        }
+    }
+}
 
 } // namespace stukniecia

@@ -10,7 +10,6 @@
 #include "VideoOutput.h"
 
 #include <cassert>
-#include <chrono>
 #include <exception>
 #include <new>
 
@@ -96,14 +95,7 @@ ExportRun::Report ExportRun::work()
     if (auto why = openOutputs(*drawing))
         return failed(std::move(*why));
 
-    std::optional<std::string> failure;
-    {
-        Threads threads;
-        for (const auto& output : outputs_)
-            threads.push_back(std::make_unique<OutputThread>(*output));
-        draw(*drawing, threads);
-        failure = wait(threads);
-    }
+    std::optional<std::string> failure = draw(*drawing);
     report.licznik = drawing->licznik();
     if (stop_.load() == StopKind::discard) {
         closeOutputs(); // what was written goes with its outputs
@@ -177,43 +169,30 @@ std::optional<std::string> ExportRun::openOutputs(const RunDrawing& drawing)
     return std::nullopt;
 }
 
-// The seated guests, then every tick's picture to every output, until the
-// final caption, a stop or an output that failed.
-void ExportRun::draw(RunDrawing& drawing, Threads& threads)
+// The seated guests, then every tick's picture, until the final caption, a
+// stop or an output that failed: its sentence. A stop ends the run after
+// the picture being drawn, which every output still takes.
+std::optional<std::string> ExportRun::draw(RunDrawing& drawing)
 {
-    bool going = true;
-    const auto send = [&](const RunFrame& frame) {
-        for (const auto& thread : threads)
-            going = thread->push(frame) && going;
-    };
-    send(RunFrame{drawing.picture(), drawing.licznik(), true, false});
-    while (going && !stopping()) {
-        const bool final = drawing.drawTick();
-        send(RunFrame{drawing.picture(), drawing.licznik(), false, final});
-        going = going && !final;
+    if (auto why = give(RunFrame{drawing.picture(), drawing.licznik(), true, false}))
+        return why;
+    for (bool final = false; !final && !stopping();) {
+        final = drawing.drawTick();
+        if (auto why = give(RunFrame{drawing.picture(), drawing.licznik(), false, final}))
+            return why;
     }
-    for (const auto& thread : threads) {
-        if (stop_.load() == StopKind::discard)
-            thread->abandon();
-        else
-            thread->close();
-    }
+    return std::nullopt;
 }
 
-// Until every output has taken what was queued for it; the first failure.
-std::optional<std::string> ExportRun::wait(Threads& threads)
+// To each output in turn; those after one that failed are not given it.
+// outputs_ changes only on this thread, so reading it needs no lock.
+std::optional<std::string> ExportRun::give(const RunFrame& frame)
 {
-    std::optional<std::string> failure;
-    for (const auto& thread : threads) {
-        while (!thread->waitFor(std::chrono::milliseconds(100))) {
-            if (stop_.load() == StopKind::discard)
-                thread->abandon();
-        }
-        auto why = thread->takeFailure();
-        if (!failure && why)
-            failure = std::move(why);
+    for (const auto& output : outputs_) {
+        if (auto why = failureOf(*output, [&] { output->take(frame); }))
+            return why;
     }
-    return failure;
+    return std::nullopt;
 }
 
 // A cancel that comes while the outputs are being completed leaves the
@@ -224,17 +203,8 @@ std::optional<std::string> ExportRun::finishOutputs(bool& finished)
     for (const auto& output : outputs_) {
         if (stop_.load() == StopKind::discard)
             return std::nullopt;
-        try {
-            output->finish();
-        } catch (const std::bad_alloc&) {
-            return output->takeMemoryFailure();
-        } catch (const std::exception& e) {
-            try {
-                return std::string(e.what());
-            } catch (const std::bad_alloc&) {
-                return output->takeMemoryFailure();
-            }
-        }
+        if (auto why = failureOf(*output, [&] { output->finish(); }))
+            return why;
     }
     finished = true;
     return std::nullopt;

@@ -3,8 +3,8 @@
 #include "ExportJob.h"
 #include "ExportOptions.h"
 #include "ExportOutput.h"
-#include "OutputThread.h"
 #include "RunDrawing.h"
+#include "RunFrame.h"
 
 #include <atomic>
 #include <cstdint>
@@ -17,9 +17,17 @@
 namespace stukniecia {
 
 // One export from start to end: the run seated and drawn, each tick's
-// picture handed to every output on a thread of its own, the outputs
-// completed. The command line (Export.h) and the window's jobs both run
-// exports through this class.
+// picture handed to every output in turn before the next is drawn, the
+// outputs completed. The command line (Export.h) and the window's jobs both
+// run exports through this class.
+//
+// One loop, with no threads of the outputs' own: a tick's drawing costs a
+// few microseconds, and the encoders run threads of their own. Against
+// each output on a thread fed through a queue of two pictures (5 pairs
+// taking turns, a quiet 2-core machine; median of the paired ratios of the
+// loop's time over the threads', with quartiles): `--video x.mp4` of 50
+// guests 9.67 s against 9.58 s, 1.03 (0.98–1.06); `--frames` with `--video
+// x.mp4` of 20 guests 2.67 s against 2.92 s, 0.91 (0.86–0.98).
 class ExportRun : public ExportJob {
 public:
     // How a run ended, with what the user is told.
@@ -54,15 +62,14 @@ public:
 
 private:
     enum class StopKind { none, finish, discard };
-    using Threads = std::vector<std::unique_ptr<OutputThread>>;
 
     void requestStop(StopKind kind);
     bool stopping() const { return stop_.load() != StopKind::none; }
     std::optional<std::string> checkVideoFormat() const;
     bool seat(std::optional<RunDrawing>& drawing, Report& report) const;
     std::optional<std::string> openOutputs(const RunDrawing& drawing);
-    void draw(RunDrawing& drawing, Threads& threads);
-    std::optional<std::string> wait(Threads& threads);
+    std::optional<std::string> draw(RunDrawing& drawing);
+    std::optional<std::string> give(const RunFrame& frame);
     std::optional<std::string> finishOutputs(bool& finished);
     void closeOutputs();
 
