@@ -52,6 +52,12 @@ public:
     EndSignal& operator=(const EndSignal&) = delete;
 
     int fd() const { return fd_; }
+    // Without waiting: has the run's thread said it is done?
+    bool raised() const
+    {
+        pollfd watched{fd_, POLLIN, 0};
+        return ::poll(&watched, 1, 0) > 0 && (watched.revents & POLLIN);
+    }
     void raise() const
     {
         const std::uint64_t one = 1;
@@ -65,9 +71,11 @@ private:
 
 // A second signal while the first one's stop is being completed: leave now.
 // Unnamed temporary files go with the process; named ones are removed, and
-// no file is being put in place meanwhile (AtomicFile.h).
-[[noreturn]] void leaveNow(Teller& teller, int signal)
+// no file is being put in place meanwhile (AtomicFile.h). The run's thread
+// is not waited for: it goes with the process.
+[[noreturn]] void leaveNow(Teller& teller, std::thread& worker, int signal)
 {
+    worker.detach();
     teller.progress().clear();
     removeTemporaryFilesForExit();
     const std::string message = std::string(program_invocation_short_name) +
@@ -128,10 +136,14 @@ int exportRun(const ExportOptions& given)
             break;
         going = !(watched[1].revents & POLLIN);
         while (const auto signal = signals.take()) {
-            if (stopSignal != 0)
-                leaveNow(teller, *signal);
-            stopSignal = *signal;
-            run.stop();
+            if (stopSignal == 0) {
+                stopSignal = *signal;
+                run.stop();
+            } else if (!ended.raised()) {
+                // A second signal that comes once the stop is complete has
+                // nothing left to cut short.
+                leaveNow(teller, worker, *signal);
+            }
         }
         const ExportProgress progress = run.progress();
         if (progress.total > 0)

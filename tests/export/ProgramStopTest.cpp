@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include <signal.h>
@@ -68,7 +69,8 @@ bool videoUnderWay(pid_t pid)
 class ProgramStopSignal : public ::testing::TestWithParam<int> {};
 
 // SIGINT or SIGTERM halfway: exit 128 + the signal, and the video is
-// finished so that it plays what was encoded; frames written are whole.
+// finished so that it plays what was encoded; frames written are whole, one
+// for each clink drawn, the last one drawn among them.
 TEST_P(ProgramStopSignal, LeavesAPlayableVideoAndWholeFrames)
 {
     TemporaryFolder folder;
@@ -78,7 +80,10 @@ TEST_P(ProgramStopSignal, LeavesAPlayableVideoAndWholeFrames)
     program.signal(GetParam());
     const ProgramResult result = program.wait();
     EXPECT_EQ(result.exitCode, 128 + GetParam()) << result.err;
-    EXPECT_NE(result.err.find("przerwano po "), std::string::npos) << result.err;
+    const std::string told = "przerwano po ";
+    const std::size_t at = result.err.find(told);
+    ASSERT_NE(at, std::string::npos) << result.err;
+    EXPECT_EQ(framesIn(folder / "f/60"), std::stoul(result.err.substr(at + told.size()))) << result.err;
 
     const auto facts = probeVideo(video);
     ASSERT_TRUE(facts);
@@ -93,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopSignal, ::testing::Values(SIGINT, S
                          [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
 // A second Ctrl-C while the first one's stop is being completed: out at once,
-// with whole frames and no video (an unfinished one is no file at all).
+// with whole frames and no video unless it was complete by then (an
+// unfinished one is no file at all).
 TEST(ProgramStopSignalTwice, LeavesCompleteFilesOnly)
 {
     TemporaryFolder folder;
@@ -107,7 +113,11 @@ TEST(ProgramStopSignalTwice, LeavesCompleteFilesOnly)
     expectNoTemporaryFile(folder);
     expectEveryFrameWhole(folder);
     if (result.err.find("przerwano natychmiast") != std::string::npos) {
-        EXPECT_FALSE(fs::exists(video));
+        // The video can have got its name just before the second signal
+        // was taken; then it is whole.
+        if (fs::exists(video)) {
+            EXPECT_TRUE(probeVideo(video)) << result.err;
+        }
     } else {
         // Both came only once the first stop was complete.
         EXPECT_TRUE(probeVideo(video)) << result.err;
