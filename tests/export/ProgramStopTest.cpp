@@ -44,26 +44,31 @@ std::size_t framesIn(const std::string& countFolder)
     return frames;
 }
 
-// The largest file the program has open that has no name yet: a video being
-// written, or a frame. 0 when there is none.
-std::uintmax_t largestUnnamedFile(pid_t pid)
+// The largest file the program has open in `folder` itself that has no name
+// yet: the video being written there. 0 when there is none. Only that folder:
+// the program can hold other unnamed files (a frame in a subfolder, a
+// sanitizer's own).
+std::uintmax_t largestUnnamedFile(pid_t pid, const fs::path& folder)
 {
+    const std::string deleted = " (deleted)";
     std::uintmax_t largest = 0;
     std::error_code gone;
     const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
     for (const auto& entry : fs::directory_iterator(fds, gone)) {
-        const fs::path target = fs::read_symlink(entry.path(), gone);
+        const std::string target = fs::read_symlink(entry.path(), gone).string();
         struct stat status {};
-        if (!gone && target.string().ends_with(" (deleted)") && ::stat(entry.path().c_str(), &status) == 0 &&
-            S_ISREG(status.st_mode))
+        if (!gone && target.ends_with(deleted) &&
+            fs::path(target.substr(0, target.size() - deleted.size())).parent_path() == folder &&
+            ::stat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
             largest = std::max<std::uintmax_t>(largest, static_cast<std::uintmax_t>(status.st_size));
     }
     return largest;
 }
 
-bool videoUnderWay(pid_t pid)
+bool videoUnderWay(pid_t pid, const fs::path& folder)
 {
-    return waitUntil([&] { return largestUnnamedFile(pid) > 20'000; });
+    const fs::path where = fs::canonical(folder);
+    return waitUntil([&] { return largestUnnamedFile(pid, where) > 20'000; });
 }
 
 class ProgramStopSignal : public ::testing::TestWithParam<int> {};
@@ -76,7 +81,7 @@ TEST_P(ProgramStopSignal, LeavesAPlayableVideoAndWholeFrames)
     TemporaryFolder folder;
     const std::string video = folder / "v.mp4";
     RunningProgram program({"--guests", "60", "--seed", "3", "--frames", folder / "f", "--video", video});
-    ASSERT_TRUE(videoUnderWay(program.pid()));
+    ASSERT_TRUE(videoUnderWay(program.pid(), folder.path()));
     program.signal(GetParam());
     const ProgramResult result = program.wait();
     EXPECT_EQ(result.exitCode, 128 + GetParam()) << result.err;
@@ -150,7 +155,7 @@ TEST_P(ProgramKilled, LeavesNoTemporaryFile)
     if (GetParam().frames)
         ASSERT_TRUE(waitUntil([&] { return framesIn(folder / "f/60") >= 20; }));
     else
-        ASSERT_TRUE(videoUnderWay(program.pid()));
+        ASSERT_TRUE(videoUnderWay(program.pid(), folder.path()));
     program.signal(SIGKILL);
     const ProgramResult result = program.wait();
     EXPECT_EQ(result.signal, SIGKILL);
