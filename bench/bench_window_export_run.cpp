@@ -20,7 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -102,12 +104,14 @@ int videoShare()
     return -1;
 }
 
+// The event loop for `ms`, waiting between events. (processEvents with a
+// time limit never waits: it would spin the GUI thread, and its CPU figure
+// would be the spin's.)
 void runFor(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, ms - int(t.elapsed()));
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
