@@ -1,6 +1,5 @@
 #include "ImageView.h"
 
-#include "NearestScale.h"
 #include "PictureFit.h"
 
 #include <QImage>
@@ -101,6 +100,13 @@ QRect ImageView::pictureRect() const
     return logicalTarget().toAlignedRect();
 }
 
+const NearestScale& ImageView::scaleTo(const QRect& target) const
+{
+    if (!scale_ || scale_->picture() != pictureSize_ || scale_->target() != target)
+        scale_.emplace(pictureSize_, target);
+    return *scale_;
+}
+
 // The view pixels that show some picture pixels: where the picture is
 // scaled, exactly those its nearest-pixel scaling picks them for.
 QRegion ImageView::viewRegion(const QRegion& inPicture) const
@@ -111,7 +117,7 @@ QRegion ImageView::viewRegion(const QRegion& inPicture) const
     if (oneToOne && ratio == 1)
         return inPicture.translated(target.topLeft());
 
-    const NearestScale scale(pictureSize_, target);
+    const NearestScale& scale = scaleTo(target);
     QRegion view;
     for (const QRect& r : inPicture) {
         const QRect device = oneToOne ? r.translated(target.topLeft()) : scale.viewOf(r);
@@ -144,7 +150,7 @@ void ImageView::paintPicture(QPainter& painter, const QRegion& region)
 {
     const QRect device = deviceTarget();
     const qreal ratio = devicePixelRatioF();
-    const NearestScale scale(pictureSize_, device);
+    const NearestScale& scale = scaleTo(device);
     QImage* store = plainImageOf(painter);
     const QPoint offset = store ? painter.deviceTransform().map(QPoint(0, 0)) : QPoint();
     for (const QRect& r : region) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NearestScale.h"
 #include "PictureTrail.h"
 #include "RepaintArea.h"
 #include "Snapshot.h"
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace stukniecia {
 
@@ -60,6 +63,7 @@ private:
     QRectF logicalTarget() const;
     void noteChanges(const Snapshot& next);
     QRegion viewRegion(const QRegion& inPicture) const;
+    const NearestScale& scaleTo(const QRect& target) const;
     void paintPicture(QPainter& painter, const QRegion& region);
     void scheduleRepaint();
     void repaintNow();
@@ -74,6 +78,9 @@ private:
     QElapsedTimer sinceRepaint_;
     QTimer pendingRepaint_;
     QImage scratch_; // a scaled piece on its way to the screen
+    // The picture's scaling to the view, made again only when either side's
+    // size changes: a hand-over asks it each tick.
+    mutable std::optional<NearestScale> scale_;
 };
 
 } // namespace stukniecia

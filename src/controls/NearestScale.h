@@ -30,6 +30,9 @@ public:
     // A picture of `picture` pixels shown in `target` (view pixels).
     NearestScale(QSize picture, QRect target);
 
+    QSize picture() const { return picture_; }
+    QRect target() const { return target_; }
+
     // The view pixels that show picture pixels [left, right) × [top, bottom).
     QRect viewOf(const QRect& pictureRect) const;
 
