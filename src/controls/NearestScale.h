@@ -24,7 +24,9 @@ namespace stukniecia {
 // the area 1.93 (1.85–1.96), clipped to each rectangle of the area 1.42
 // (1.33–1.43); this, written straight into the window's pixels, pixel by
 // pixel 1.20 (1.19–1.21), copying the runs of columns between those left
-// out 1.05 (1.04–1.06).
+// out 1.05 (1.04–1.06), all against 1:1 drawn by Qt. With 1:1 copied the
+// same way, row by row (cheaper: the ratio's floor moved), 1.13
+// (0.99–1.14) on an 8-thread machine.
 class NearestScale {
 public:
     // A picture of `picture` pixels shown in `target` (view pixels).

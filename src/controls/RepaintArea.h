@@ -21,7 +21,10 @@ namespace stukniecia {
 // of 32 rows joined 64 pixels apart, 68 rectangles and 195,000 pixels a
 // repaint, take 0.91 (0.89–0.94) of the process's CPU per tick of bands of
 // 8 joined 32 apart (382 rectangles, 70,000 pixels) and 0.76 (0.76–0.79)
-// of one rectangle round everything a frame changed (1,049,000 pixels).
+// of one rectangle round everything a frame changed (1,049,000 pixels), on
+// a 2-core machine; on an 8-thread one, with the picture copied straight
+// into the window's pixels (NearestScale), 0.98 (0.98–1.04) and 0.84
+// (0.78–0.90).
 class RepaintArea {
 public:
     static constexpr int defaultBandHeight = 32;
