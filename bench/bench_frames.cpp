@@ -1,14 +1,16 @@
 // Frames written as a run writes them, against the least a program can do to
-// put the same bytes on disk the same way. Both sides make every file the same
-// way: a new file of 5,242,934 bytes opened with O_CREAT | O_EXCL beside its
-// target, written, closed and renamed over the target; in `overwrite` the
-// target is always the same name, so each rename replaces the file before it,
-// in `fresh` every frame gets a name of its own and all of them stay until the
-// end. What only our side does, and what the ratio therefore prices: building
-// the paths, the stat of the count folder, a random temporary name from
-// getrandom, and bringing the in-memory BMP file up to the new picture (the
-// changed spans of a line and a caption). The plain side writes one fixed,
-// already encoded frame.
+// put the same bytes on disk whole. Both sides put every file of 5,242,934
+// bytes in place only once it is complete: the plain side opens a new file
+// with O_CREAT | O_EXCL beside its target, writes it, closes it and renames
+// it over the target; ours, as a run does, writes an unnamed file (O_TMPFILE)
+// in the target's folder and links it in place, renamed over an older file
+// (that difference on its own is measured below). In `overwrite` the target
+// is always the same name, so each file replaces the one before it, in
+// `fresh` every frame gets a name of its own and all of them stay until the
+// end. What only our side does, and what the ratio therefore prices:
+// building the paths, the stat of the count folder, the link, and bringing
+// the in-memory BMP file up to the new picture (the changed spans of a line
+// and a caption). The plain side writes one fixed, already encoded frame.
 //
 // The two sides take turns in one run, a batch of frames each, so that both
 // meet the same machine: the same other load, the same state of the page
@@ -26,7 +28,8 @@
 // Figures (2 cores shared with other builds, load 6 to 11): 3 GB a side, 72
 // pairs, median of the paired ratios 0.977 (quartiles 0.87–1.13), 55.8
 // frames/s unnamed against 55.6 named over the whole run; 2 GB a side, 48
-// pairs, 1.035 (0.80–1.23). The same rate within the noise.
+// pairs, 1.035 (0.80–1.23); on a quiet 8-thread machine, 3 GB a side, 72
+// pairs, 0.998 (0.976–1.068). The same rate within the noise.
 //
 // The files go to a fresh folder under $TMPDIR (or /tmp), which is removed at
 // the end; a benchmark whose folder has too little room is skipped with an
