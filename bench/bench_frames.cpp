@@ -38,6 +38,8 @@
 #include "Bitmap.h"
 #include "BmpBuffer.h"
 #include "BmpFile.h"
+#include "Canvas.h"
+#include "FontLibrary.h"
 #include "FrameFiles.h"
 #include "FrameWriter.h"
 #include "SystemErrorText.h"
@@ -80,14 +82,16 @@ enum class Names { overwrite, fresh };
 using Temporary = AtomicFile::Temporary;
 
 // What a clink tick changes before its frame is written: a line across the
-// picture and the caption in the corner.
+// picture, drawn by the canvas as a clink's is (so that the frame follows it
+// as one line, not as hundreds of pieces), and the caption in the corner.
 void drawTick(Bitmap& bitmap, int tick)
 {
-    const Pixel colour = toPixel(static_cast<TColor>(tick * 97 % 65535));
-    for (int y = 100; y < 900; ++y) {
-        const int x = 100 + (y * 7 + tick * 13) % 1000;
-        *bitmap.write(ChangedArea::box({x, y, x + 1, y + 1})).span(y, x, x + 1) = colour;
-    }
+    static FontLibrary fonts; // the canvas draws no text here
+    Canvas canvas(bitmap, fonts);
+    canvas.pen().setColor(static_cast<TColor>(tick * 97 % 65535));
+    canvas.MoveTo(100 + tick * 13 % 1000, 100);
+    canvas.LineTo(100 + (tick * 13 + 700) % 1000, 899);
+    const Pixel colour = canvas.pen().pixel();
     const Bitmap::Write caption = bitmap.write(ChangedArea::box({10, 10, 300, 34}));
     for (int y = 10; y < 34; ++y)
         std::fill_n(caption.span(y, 10, 300), 290, colour);
