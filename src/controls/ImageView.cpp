@@ -28,6 +28,16 @@ QImage* plainImageOf(QPainter& painter)
     return plain && !image->isNull() ? image : nullptr;
 }
 
+// Logical pixels to the device pixels they cover, in part or whole.
+QRect coveringDevice(const QRect& logical, qreal ratio)
+{
+    const int left = int(std::floor(logical.x() * ratio));
+    const int top = int(std::floor(logical.y() * ratio));
+    const int right = int(std::ceil((logical.x() + logical.width()) * ratio));
+    const int bottom = int(std::ceil((logical.y() + logical.height()) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 // Device pixels to the logical ones covering them.
 QRect coveringLogical(const QRect& device, qreal ratio)
 {
@@ -113,15 +123,13 @@ QRegion ImageView::viewRegion(const QRegion& inPicture) const
 {
     const QRect target = deviceTarget();
     const qreal ratio = devicePixelRatioF();
-    const bool oneToOne = target.size() == pictureSize_;
-    if (oneToOne && ratio == 1)
+    if (target.size() == pictureSize_ && ratio == 1)
         return inPicture.translated(target.topLeft());
 
     const NearestScale& scale = scaleTo(target);
     QRegion view;
     for (const QRect& r : inPicture) {
-        const QRect device = oneToOne ? r.translated(target.topLeft()) : scale.viewOf(r);
-        view += coveringLogical(device, ratio);
+        view += coveringLogical(scale.viewOf(r), ratio);
     }
     return view;
 }
@@ -154,10 +162,7 @@ void ImageView::paintPicture(QPainter& painter, const QRegion& region)
     QImage* store = plainImageOf(painter);
     const QPoint offset = store ? painter.deviceTransform().map(QPoint(0, 0)) : QPoint();
     for (const QRect& r : region) {
-        const QRect area = QRect(QPoint(int(std::floor(r.x() * ratio)), int(std::floor(r.y() * ratio))),
-                                 QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1,
-                                        int(std::ceil((r.bottom() + 1) * ratio)) - 1))
-                               .intersected(device);
+        const QRect area = coveringDevice(r, ratio).intersected(device);
         if (area.isEmpty())
             continue;
         if (store && store->rect().contains(area.translated(offset))) {

@@ -79,7 +79,8 @@ private:
     QTimer pendingRepaint_;
     QImage scratch_; // a scaled piece on its way to the screen
     // The picture's scaling to the view, made again only when either side's
-    // size changes: a hand-over asks it each tick.
+    // size changes: each display frame asks it twice (what to repaint, then
+    // the paint).
     mutable std::optional<NearestScale> scale_;
 };
 

@@ -5,6 +5,7 @@
 #include "PictureFit.h"
 #include "RegionArea.h"
 #include "SpanWrite.h"
+#include "UnderCentre.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -258,8 +259,8 @@ void ImageViewTest::repaintsOnlyWhatATickChanged()
     };
     for (int vy = 0; vy < target.height(); ++vy)
         for (int vx = 0; vx < target.width(); ++vx) {
-            const int px = int((2 * qint64(vx) + 1) * 320 / (2 * qint64(target.width())));
-            const int py = int((2 * qint64(vy) + 1) * 240 / (2 * qint64(target.height())));
+            const int px = stukniecia::testing::underCentre(vx, target.width(), 320);
+            const int py = stukniecia::testing::underCentre(vy, target.height(), 240);
             if (changed(px, py))
                 QVERIFY2(repainted.contains(target.topLeft() + QPoint(vx, vy)),
                          qPrintable(QString("%1,%2 showing %3,%4").arg(vx).arg(vy).arg(px).arg(py)));

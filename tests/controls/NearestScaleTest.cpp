@@ -1,6 +1,7 @@
 #include "NearestScaleTest.h"
 
 #include "NearestScale.h"
+#include "UnderCentre.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@
 using stukniecia::NearestScale;
 using stukniecia::Pixel;
 using stukniecia::Snapshot;
+using stukniecia::testing::underCentre;
 
 namespace {
 
@@ -21,12 +23,6 @@ Snapshot numbered(QSize size)
         for (int x = 0; x < size.width(); ++x)
             pixels.push_back(Pixel(y) << 16 | Pixel(x));
     return Snapshot(std::make_shared<std::vector<Pixel>>(std::move(pixels)), size.width(), size.height());
-}
-
-// The picture column (row) under the centre of view column (row) v.
-int underCentre(int v, int viewSide, int pictureSide)
-{
-    return int((2 * qint64(v) + 1) * pictureSide / (2 * qint64(viewSide)));
 }
 
 void sizes()
