@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 
 #include "ExportError.h"
+#include "Failure.h"
 #include "FrameFilesOutput.h"
 #include "ModelErrors.h"
 #include "SeatingCapacity.h"
@@ -20,14 +21,6 @@
 namespace stukniecia {
 
 namespace {
-
-// The errors of a start end in a full stop as the window's error box shows them.
-std::string sentence(std::string text)
-{
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
-}
 
 // A nice value above the window's, which stays at the default.
 constexpr int backgroundNice = 10;
@@ -138,14 +131,14 @@ bool ExportRun::seat(std::optional<RunDrawing>& drawing, Report& report) const
         return true;
     } catch (const SeatingJam& e) {
         report.jam = Report::Jam{e.seated, e.count};
-        report.failure = sentence(e.what());
+        report.failure = withFullStop(e.what());
     } catch (const SeatingRefused& e) {
-        report.failure = sentence(e.what()) + " Obraz pomieści najwyżej " + std::to_string(largestSeatableCount()) +
+        report.failure = withFullStop(e.what()) + " Obraz pomieści najwyżej " + std::to_string(largestSeatableCount()) +
                          " biesiadników.";
     } catch (const std::bad_alloc&) {
         report.failure = "Out of memory.";
     } catch (const std::exception& e) {
-        report.failure = sentence(e.what());
+        report.failure = withFullStop(e.what());
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "ErrorText.h"
 
+#include "Failure.h"
+
 #include <QFileInfo>
 
 namespace stukniecia {
@@ -15,12 +17,7 @@ QString applicationTitle(const QString& executablePath)
 
 QString errorBoxText(const QString& message)
 {
-    if (message.isEmpty())
-        return message;
-    // Compared as code points: a surrogate pair stands for a character far above ".".
-    if (message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    return QString::fromStdString(withFullStop(message.toStdString()));
 }
 
 } // namespace stukniecia
