@@ -19,8 +19,8 @@ namespace stukniecia {
 // changed has an entry there, and the encoder, which compares the frame's
 // indices with the frame before's, sees each changed pixel's index differ.
 // Only the pixels of the spans a picture changed are looked at, so that the
-// lookup stays a small part of what the encoder takes per frame (bench_export
-// GifAgainstEncoderAlone measures the two).
+// lookup stays a small part of what the encoder takes per frame
+// (bench_export_video GifAgainstEncoderAlone measures the two).
 //
 // Otherwise the frame gets a palette of its own: the run's entries of the
 // colours that changed, the colours the run's palette lacks in entries the

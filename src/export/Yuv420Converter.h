@@ -30,7 +30,7 @@ struct YuvPlanes {
 // processor. The planes must then still hold that last picture.
 //
 // Why not libswscale, which the tests hold these colours against: on the
-// pictures of a 50-guest run (bench_export ConverterAgainstSwscale, the
+// pictures of a 50-guest run (bench_converter ConverterAgainstSwscale, the
 // sides taking turns per picture, 13 pairs, medians of the paired ratios
 // with quartiles) this takes 27 µs a picture; libswscale 4,050 µs whole,
 // 149× (143–159); 2,460 µs on the band of rows the changes touch, 88×
