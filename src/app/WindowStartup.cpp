@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace stukniecia {
 
 namespace {
@@ -51,10 +55,74 @@ void sayNoDisplay(const std::string& program, bool displaySet)
     std::fflush(stderr);
 }
 
+// What the display's own libraries write straight to stderr while Qt
+// connects (libwayland's complaint about XDG_RUNTIME_DIR, say), kept in an
+// unnamed file: dropped when the connection fails, written out as it came
+// when it succeeds.
+class HeldStandardError {
+public:
+    HeldStandardError()
+    {
+        std::fflush(stderr);
+        held_ = ::memfd_create("stukniecia-stderr", MFD_CLOEXEC);
+        saved_ = held_ >= 0 ? ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+        if (saved_ < 0 || ::dup2(held_, STDERR_FILENO) < 0)
+            release();
+    }
+    ~HeldStandardError() { passOn(); }
+    HeldStandardError(const HeldStandardError&) = delete;
+    HeldStandardError& operator=(const HeldStandardError&) = delete;
+
+    // Puts the real stderr back and writes there what was held.
+    void passOn()
+    {
+        if (!restore())
+            return;
+        char buffer[4096];
+        ssize_t count = 0;
+        for (off_t at = 0; (count = ::pread(held_, buffer, sizeof buffer, at)) > 0; at += count)
+            if (::write(STDERR_FILENO, buffer, static_cast<std::size_t>(count)) != count)
+                break;
+        release();
+    }
+
+    // Puts the real stderr back, what was held left unsaid.
+    void drop()
+    {
+        restore();
+        release();
+    }
+
+private:
+    bool restore()
+    {
+        if (saved_ < 0)
+            return false;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+        return true;
+    }
+
+    void release()
+    {
+        if (saved_ >= 0)
+            ::close(saved_);
+        if (held_ >= 0)
+            ::close(held_);
+        saved_ = held_ = -1;
+    }
+
+    int held_ = -1;
+    int saved_ = -1;
+};
+
 // What Qt says while it connects to the display, held back: when it cannot
 // connect it ends the process with a fatal message (an abort), which is said
-// here in the program's own words, and its own messages are dropped; when it
-// connects they are passed on as they came.
+// here in the program's own words, and its own messages are dropped, with
+// what the display's libraries wrote; when it connects they are passed on as
+// they came.
 class ConnectionMessages {
 public:
     explicit ConnectionMessages(std::string program) : program_(std::move(program))
@@ -66,6 +134,7 @@ public:
     {
         qInstallMessageHandler(previous_);
         self() = nullptr;
+        libraries_.passOn();
         for (const Held& m : held_)
             qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
     }
@@ -96,6 +165,7 @@ private:
             return;
         if (type == QtFatalMsg) {
             // Qt is half made: nothing of it can be unwound or destroyed.
+            messages->libraries_.drop();
             sayNoDisplay(messages->program_, isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"));
             std::_Exit(exitFailure);
         }
@@ -104,6 +174,7 @@ private:
     }
 
     std::string program_;
+    HeldStandardError libraries_;
     QtMessageHandler previous_ = nullptr;
     std::mutex mutex_;
     std::vector<Held> held_;

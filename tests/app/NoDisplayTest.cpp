@@ -14,18 +14,21 @@ namespace {
 struct NoDisplayCase {
     const char* name;
     std::vector<std::string> environment; // added to one without DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM
+    std::vector<std::string> unset = {};
 };
 
 class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 // Nothing set, a display that does not answer, a Wayland socket that is not
-// there, the X platform asked for by name: each says so in Polish, with the
+// there (libwayland has its own English words for a missing XDG_RUNTIME_DIR),
+// the X platform asked for by name: each says so in Polish, with the
 // variables to look at and the options that need no window, and exits 1,
-// with none of Qt's own messages and no abort.
+// with none of Qt's or the display libraries' own messages and no abort.
 TEST_P(NoDisplay, SaysSoInPolishAndExitsOne)
 {
     ProgramOptions options;
     options.environment = GetParam().environment;
+    options.unset = GetParam().unset;
     const ProgramResult result = runProgram({"--guests", "5"}, options);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 1);
@@ -33,7 +36,7 @@ TEST_P(NoDisplay, SaysSoInPolishAndExitsOne)
     EXPECT_EQ(result.err.rfind("stukniecia: nie można otworzyć okna: ", 0), 0u) << result.err;
     for (const char* needed : {"DISPLAY", "WAYLAND_DISPLAY", "--frames", "--video"})
         EXPECT_NE(result.err.find(needed), std::string::npos) << needed << " in " << result.err;
-    for (const char* qtText : {"qt.", "Qt", "plugin", "This application", "XDG_RUNTIME_DIR"})
+    for (const char* qtText : {"qt.", "Qt", "plugin", "This application", "XDG_RUNTIME_DIR", "error:"})
         EXPECT_EQ(result.err.find(qtText), std::string::npos) << qtText << " in " << result.err;
 }
 
@@ -42,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoDisplayCase{"NothingSet", {}},
                       NoDisplayCase{"DisplayThatDoesNotAnswer", {"DISPLAY=:987"}},
                       NoDisplayCase{"WaylandSocketThatIsNotThere", {"WAYLAND_DISPLAY=stukniecia-none-0"}},
+                      NoDisplayCase{"WaylandWithoutRuntimeFolder", {"WAYLAND_DISPLAY=stukniecia-none-0"},
+                                    {"XDG_RUNTIME_DIR"}},
                       NoDisplayCase{"XPlatformByName", {"QT_QPA_PLATFORM=xcb"}}),
     [](const ::testing::TestParamInfo<NoDisplayCase>& info) { return info.param.name; });
 

@@ -21,6 +21,7 @@ struct ProgramOptions {
     std::string workingDirectory;           // the test's own when empty
     std::optional<long long> fileSizeLimit; // RLIMIT_FSIZE in bytes
     std::vector<std::string> environment;   // NAME=value added to the usual
+    std::vector<std::string> unset;         // NAMEs taken out of the usual
     bool stderrTerminal = false;            // stderr a pseudo-terminal, as in a shell
 };
 
