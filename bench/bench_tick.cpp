@@ -5,6 +5,7 @@
 // ClinkTickAgainstPlainLoop sets the tick against its floor: a plain loop
 // that draws the same line into a uint32_t buffer and copies a caption cell
 // prepared beforehand, the two taking turns in rounds of the same clinks.
+#include "FontLibrary.h"
 #include "PairedRatios.h"
 #include "Random.h"
 #include "Scene.h"

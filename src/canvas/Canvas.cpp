@@ -137,7 +137,7 @@ void Canvas::LineTo(int x, int y)
 // tenth of the cell's blending, the rest of which cost more than the line.
 void Canvas::TextOut(int x, int y, std::string_view utf8)
 {
-    FontFace& fontFace = face();
+    Typeface& fontFace = face();
     std::u32string text = decodeUtf8(utf8);
     const std::int64_t width = fontFace.textWidth(text);
     const Rect cell = clipBox(x, y, x + width, std::int64_t{y} + fontFace.cellHeight(), bitmap_.width(),
@@ -166,7 +166,7 @@ void Canvas::TextOut(int x, int y, std::string_view utf8)
 // nothing written over it since; then the first column any glyph from the
 // first differing character on reaches, in either text. The right edge when
 // the text is the same.
-int Canvas::firstColumnToRedraw(FontFace& face, Point at, const std::u32string& text, const Rect& cell)
+int Canvas::firstColumnToRedraw(Typeface& face, Point at, const std::u32string& text, const Rect& cell)
 {
     const LastText& last = lastText_;
     if (!last.valid || last.writeCount != bitmap_.writeCount() || last.at != at || last.face != &face ||
@@ -212,7 +212,7 @@ void Canvas::drawGlyph(const Bitmap::Write& out, const Glyph& glyph, std::int64_
     }
 }
 
-FontFace& Canvas::face()
+Typeface& Canvas::face()
 {
     if (!face_ || faceName_ != font_.name() || facePixels_ != font_.pixelSize()) {
         face_ = &fonts_.face(font_.name(), font_.pixelSize());

@@ -3,10 +3,10 @@
 #include "Bitmap.h"
 #include "Brush.h"
 #include "Font.h"
-#include "FontLibrary.h"
 #include "Pen.h"
 #include "Point.h"
 #include "Rect.h"
+#include "Typefaces.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ class EllipseRows;
 class Canvas {
 public:
     // Both must outlive the canvas.
-    Canvas(Bitmap& bitmap, FontLibrary& fonts) : bitmap_(bitmap), fonts_(fonts) {}
+    Canvas(Bitmap& bitmap, Typefaces& fonts) : bitmap_(bitmap), fonts_(fonts) {}
 
     Brush& brush() { return brush_; }
     const Brush& brush() const { return brush_; }
@@ -53,29 +53,29 @@ private:
         bool valid = false;
         Point at;
         std::u32string text;
-        const FontFace* face = nullptr;
+        const Typeface* face = nullptr;
         Pixel background = 0;
         Pixel ink = 0;
         Rect cell;                  // as written, cut to the bitmap
         std::uint64_t writeCount = 0; // the bitmap's, when the cell last held the text
     };
 
-    FontFace& face();
+    Typeface& face();
     Bitmap::Write write(const ChangedArea& area);
-    int firstColumnToRedraw(FontFace& face, Point at, const std::u32string& text, const Rect& cell);
+    int firstColumnToRedraw(Typeface& face, Point at, const std::u32string& text, const Rect& cell);
     void ellipseRow(const Bitmap::Write& out, const EllipseRows& rows, std::int64_t y, int clipWidth);
     void drawGlyph(const Bitmap::Write& out, const Glyph& glyph, std::int64_t penX, std::int64_t baseline,
                    const Rect& clip);
 
     Bitmap& bitmap_;
-    FontLibrary& fonts_;
+    Typefaces& fonts_;
     Brush brush_;
     Pen pen_;
     Font font_;
     Point penPos_;
     LastText lastText_;
     // The face of the font's name and size when last asked for.
-    FontFace* face_ = nullptr;
+    Typeface* face_ = nullptr;
     std::string faceName_;
     int facePixels_ = 0;
 };

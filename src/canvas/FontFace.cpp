@@ -61,14 +61,6 @@ const Glyph& FontFace::glyph(char32_t c)
     return found->second;
 }
 
-int FontFace::textWidth(std::u32string_view text)
-{
-    int width = 0;
-    for (char32_t c : text)
-        width += glyph(c).advance;
-    return width;
-}
-
 // A glyph FreeType cannot load or render is drawn as empty space of no width
 // rather than failing the whole text.
 Glyph FontFace::render(char32_t c) const

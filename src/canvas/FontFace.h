@@ -2,6 +2,7 @@
 
 #include "FreeTypeHandles.h"
 #include "Glyph.h"
+#include "Typeface.h"
 
 #include <array>
 #include <string>
@@ -12,7 +13,7 @@ namespace stukniecia {
 
 // One font face file opened at one pixel size (the em height), with every
 // glyph rendered once and kept.
-class FontFace {
+class FontFace : public Typeface {
 public:
     // Throws std::runtime_error naming the file when it cannot be opened as a
     // face or set to the size.
@@ -21,15 +22,11 @@ public:
     const std::string& file() const { return file_; }
     int pixelSize() const { return pixelSize_; }
 
-    // The text cell: ascent above the baseline plus descent below it.
-    int ascent() const { return ascent_; }
-    int descent() const { return descent_; }
-    int cellHeight() const { return ascent_ + descent_; }
+    int ascent() const override { return ascent_; }
+    int descent() const override { return descent_; }
 
-    const Glyph& glyph(char32_t c);
-
-    // Sum of the advances; no kerning.
-    int textWidth(std::u32string_view text);
+    // A glyph FreeType cannot load or render is empty.
+    const Glyph& glyph(char32_t c) override;
 
 private:
     Glyph render(char32_t c) const;

@@ -28,6 +28,11 @@ const std::string& FontLibrary::faceFile(const std::string& family)
     return found->second;
 }
 
+std::unique_ptr<Typefaces> programTypefaces()
+{
+    return std::make_unique<FontLibrary>();
+}
+
 FontFace& FontLibrary::face(const std::string& family, int pixelSize)
 {
     const std::string& file = faceFile(family);

@@ -2,6 +2,7 @@
 
 #include "FontFace.h"
 #include "FreeTypeHandles.h"
+#include "Typefaces.h"
 
 #include <map>
 #include <memory>
@@ -12,7 +13,7 @@ namespace stukniecia {
 
 // Finds the face file for a family name and keeps every face it opened, one
 // per file and pixel size, for the life of the library.
-class FontLibrary {
+class FontLibrary : public Typefaces {
 public:
     // Families are looked up through fontconfig. A family the system does not
     // have is drawn with the system's default sans-serif face.
@@ -25,7 +26,7 @@ public:
     // The face file used for a family name.
     const std::string& faceFile(const std::string& family);
 
-    FontFace& face(const std::string& family, int pixelSize);
+    FontFace& face(const std::string& family, int pixelSize) override;
 
 private:
     explicit FontLibrary(std::optional<std::string> pinnedFile);

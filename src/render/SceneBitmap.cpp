@@ -8,13 +8,12 @@ namespace {
 
 constexpr int captionX = 10;
 constexpr int captionY = 10;
-constexpr int captionPoints = 15;
 
 } // namespace
 
-SceneBitmap::SceneBitmap() = default;
+SceneBitmap::SceneBitmap() : SceneBitmap(programTypefaces()) {}
 
-SceneBitmap::SceneBitmap(FontLibrary fonts) : fonts_(std::move(fonts)) {}
+SceneBitmap::SceneBitmap(std::unique_ptr<Typefaces> fonts) : fonts_(std::move(fonts)) {}
 
 void SceneBitmap::setSize(int width, int height)
 {
@@ -49,12 +48,12 @@ void SceneBitmap::drawClink(const Scene& scene)
     canvas_.pen().setColor(static_cast<TColor>(first.color));
     canvas_.MoveTo(first.x, first.y);
     canvas_.LineTo(second.x, second.y);
-    canvas_.TextOut(captionX, captionY, "Stuknięcia: " + std::to_string(scene.licznik));
+    canvas_.TextOut(captionX, captionY, std::string(counterCaption) + std::to_string(scene.licznik));
 }
 
 void SceneBitmap::drawFinal(const Scene& scene)
 {
-    canvas_.TextOut(captionX, captionY, "Koniec symulacji. Ilość stuknięć=" + std::to_string(scene.licznik));
+    canvas_.TextOut(captionX, captionY, std::string(finalCaption) + std::to_string(scene.licznik));
 }
 
 // The one place the picture is handed over, so a change in how (say, a

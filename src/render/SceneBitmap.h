@@ -2,9 +2,12 @@
 
 #include "Bitmap.h"
 #include "Canvas.h"
-#include "FontLibrary.h"
 #include "Scene.h"
 #include "Snapshot.h"
+#include "Typefaces.h"
+
+#include <memory>
+#include <string_view>
 
 namespace stukniecia {
 
@@ -13,10 +16,15 @@ namespace stukniecia {
 // the next: whatever a start or a tick leaves set is what the next one finds.
 class SceneBitmap {
 public:
-    // Text in the faces fontconfig finds.
+    // The captions: each text, then a count in decimal, in a 15-point font.
+    static constexpr std::string_view counterCaption = "Stuknięcia: ";
+    static constexpr std::string_view finalCaption = "Koniec symulacji. Ilość stuknięć=";
+    static constexpr int captionPoints = 15;
+
+    // Text in the program's faces (programTypefaces).
     SceneBitmap();
     // Text in the faces of `fonts`, e.g. one pinned face file.
-    explicit SceneBitmap(FontLibrary fonts);
+    explicit SceneBitmap(std::unique_ptr<Typefaces> fonts);
 
     SceneBitmap(const SceneBitmap&) = delete;
     SceneBitmap& operator=(const SceneBitmap&) = delete;
@@ -50,9 +58,9 @@ public:
     const Bitmap& bitmap() const { return bitmap_; }
 
 private:
-    FontLibrary fonts_;
+    std::unique_ptr<Typefaces> fonts_;
     Bitmap bitmap_;
-    Canvas canvas_{bitmap_, fonts_};
+    Canvas canvas_{bitmap_, *fonts_};
 };
 
 } // namespace stukniecia

@@ -84,7 +84,7 @@ protected:
     }
 
     FontLibrary fonts = pinnedFonts();
-    SceneBitmap bmp{pinnedFonts()};
+    SceneBitmap bmp{std::make_unique<FontLibrary>(pinnedFonts())};
     Scene scene;
     Snapshot shown;
 };
