@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "ExportModuleLoader.h"
-#include "WindowStartup.h"
+#include "UserLanguage.h"
 
 #include <QCoreApplication>
 
@@ -24,8 +24,8 @@ void print(std::FILE* stream, const QString& text)
 int runWithoutWindow(QCoreApplication& app)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(STUKNIECIA_VERSION));
-    // Qt's own texts of the command line (the usage line, its errors) in Polish too.
-    loadQtPolish(app);
+    // Qt's own texts of the command line (the usage line, its errors) in the same language.
+    installUserLanguage(app);
     const CommandLine line(app.arguments());
     switch (line.request()) {
     case CommandLine::Request::help:

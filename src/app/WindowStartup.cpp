@@ -2,11 +2,10 @@
 
 #include "ExitStatus.h"
 #include "TahomaFaces.h"
+#include "UserLanguage.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -195,18 +194,8 @@ std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv)
 
 void prepareWindowApplication(QApplication& app)
 {
-    loadQtPolish(app);
+    installUserLanguage(app);
     addTahomaFaces();
-}
-
-bool loadQtPolish(QCoreApplication& app)
-{
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 int addTahomaFaces()

@@ -3,12 +3,11 @@
 #include <memory>
 
 class QApplication;
-class QCoreApplication;
 
 namespace stukniecia {
 
 // The window's application object, connected to the display. Without a
-// display to open the window on, the program says so on stderr, in Polish,
+// display to open the window on, the program says so on stderr,
 // naming DISPLAY and WAYLAND_DISPLAY and the options that need none, with
 // none of Qt's own messages; then this gives nothing when no display is set,
 // and when one is set but cannot be reached the process ends there with
@@ -16,14 +15,10 @@ namespace stukniecia {
 // to open.
 std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv);
 
-// What the window needs before it is made: Qt's own texts in Polish and the
-// Tahoma-compatible faces for the widgets and the picture.
+// What the window needs before it is made: the user's language, ours and
+// Qt's own (UserLanguage.h), and the Tahoma-compatible faces for the widgets
+// and the picture.
 void prepareWindowApplication(QApplication& app);
-
-// Qt's own texts (dialog buttons, context menus, the folder picker) from
-// Qt's Polish translation, whatever the desktop's language: the whole
-// interface is Polish. False, and Qt's English kept, when it is not installed.
-bool loadQtPolish(QCoreApplication& app);
 
 // The Tahoma-compatible faces as Qt application fonts, so that the widgets'
 // "Tahoma" is that face; then registered for the canvas too. The number of

@@ -3,6 +3,7 @@
 #include "FileSizeSignal.h"
 #include "Program.h"
 #include "TForm1.h"
+#include "UserLanguage.h"
 #include "WindowStartup.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     using namespace stukniecia;
     ignoreFileSizeSignal();
+    chooseUserLanguage();
     const CommandLine line(CommandLine::argumentsOf(argc, argv));
     if (line.request() != CommandLine::Request::window) {
         QCoreApplication app(argc, argv);

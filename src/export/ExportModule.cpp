@@ -18,7 +18,7 @@ ExportJob* makeJob(const ExportOptions& options)
     }
 }
 
-constexpr ExportModuleEntries entries{exportModuleVersion, exportRun, makeJob};
+constexpr ExportModuleEntries entries{exportModuleVersion, exportRun, makeJob, useLanguage};
 
 } // namespace
 

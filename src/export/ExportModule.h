@@ -2,6 +2,7 @@
 
 #include "ExportJob.h"
 #include "ExportOptions.h"
+#include "Translation.h"
 
 // The export lives in a module of its own that the program loads only when
 // it exports: FFmpeg's libraries and the hundred and more they bring take a
@@ -13,7 +14,7 @@ inline constexpr const char* exportModuleEntry = "stukniecia_export_entries";
 
 // Changes whenever these entries or the types they take change, so that a
 // module from another build is refused rather than called.
-inline constexpr int exportModuleVersion = 2;
+inline constexpr int exportModuleVersion = 3;
 
 struct ExportModuleEntries {
     int version;
@@ -23,6 +24,9 @@ struct ExportModuleEntries {
     // A job for `options`, which must have a seed and at least one output.
     // Owned by the caller; null when memory ran out.
     ExportJob* (*makeJob)(const ExportOptions& options);
+    // The module's texts in the program's language: it has its own copy of
+    // Translation.h's hook, told at each load.
+    void (*useLanguage)(const Language& language);
 };
 
 } // namespace stukniecia

@@ -60,6 +60,7 @@ ExportModuleLoader ExportModuleLoader::load(const std::string& file)
     const ExportModuleEntries* entries = entry();
     if (!entries || entries->version != exportModuleVersion)
         return refuse("moduł pochodzi z innej wersji programu");
+    entries->useLanguage(currentLanguage());
     loader.entries_ = entries;
     return loader;
 }

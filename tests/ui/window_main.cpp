@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include "TahomaFaces.h"
+#include "UserLanguage.h"
 #include "WindowStartup.h"
 
 #include <QApplication>
@@ -38,8 +39,8 @@ bool prepareFaces(QApplication& app)
         return false;
     }
 #else
-    if (!stukniecia::loadQtPolish(app)) {
-        qCritical("missing Qt's Polish translation (package qt6-translations-l10n)");
+    if (!stukniecia::installUserLanguage(app)) {
+        qCritical("missing Qt's translation (package qt6-translations-l10n)");
         return false;
     }
     if (!pinFormFont()) {

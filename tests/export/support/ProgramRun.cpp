@@ -19,7 +19,15 @@ namespace stukniecia::testing {
 
 namespace {
 
-// No display and no platform forced from outside: the export must not need one.
+bool setsVariable(const std::vector<std::string>& environment, const std::string& name)
+{
+    return std::any_of(environment.begin(), environment.end(),
+                       [&](const std::string& entry) { return entry.rfind(name + '=', 0) == 0; });
+}
+
+// No display and no platform forced from outside: the export must not need
+// one. A variable the test sets replaces the one inherited (the program
+// would read the first).
 std::vector<std::string> childEnvironment(const ProgramOptions& options)
 {
     std::vector<std::string> environment;
@@ -27,7 +35,8 @@ std::vector<std::string> childEnvironment(const ProgramOptions& options)
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
         if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
-            std::find(options.unset.begin(), options.unset.end(), name) != options.unset.end())
+            std::find(options.unset.begin(), options.unset.end(), name) != options.unset.end() ||
+            setsVariable(options.environment, name))
             continue;
         environment.push_back(entry);
     }

@@ -1,0 +1,68 @@
+#include "Translation.h"
+
+#include <atomic>
+#include <cassert>
+#include <charconv>
+
+namespace stukniecia {
+
+namespace {
+
+using TranslateFunction = std::string (*)(const char*, const char*);
+
+// Atomic: the export module is told the language whenever it is loaded,
+// which may be while an export of an earlier load runs on its own thread.
+std::atomic<TranslateFunction> translateFunction{nullptr};
+std::atomic<char> decimalPoint{','};
+
+} // namespace
+
+void useLanguage(const Language& language)
+{
+    translateFunction = language.translate;
+    decimalPoint = language.decimalPoint;
+}
+
+Language currentLanguage()
+{
+    return {translateFunction.load(), decimalPoint.load()};
+}
+
+std::string translated(const char* context, const char* source)
+{
+    const TranslateFunction translate = translateFunction.load();
+    return translate ? translate(context, source) : std::string(source);
+}
+
+std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
+            out += arguments.begin()[index];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string decimalText(double value, int decimals)
+{
+    assert(decimals >= 0 && decimals <= 9);
+    // Not printf: Qt sets the C library's locale from the environment, whose
+    // decimal point need not be the language's (nor a locale installed).
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    assert(written.ec == std::errc());
+    std::string out(text, written.ptr);
+    if (const std::size_t point = out.find('.'); point != std::string::npos)
+        out[point] = decimalPoint.load();
+    return out;
+}
+
+} // namespace stukniecia

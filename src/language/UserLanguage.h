@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace stukniecia {
+
+// The language the program speaks: the first of `uiLanguages` (as
+// QLocale::system() gives them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG)
+// that it has a translation for, or Polish, the language its texts are
+// written in: under "C", "POSIX" and every locale it has no translation for.
+// A language code: "pl", "en".
+QString languageFor(const QStringList& uiLanguages);
+
+// Loads the translations of the user's language, the program's and Qt's
+// own, and has the code without Qt (Translation.h) speak it too. Before the
+// application object exists as well: the window's start says in the user's
+// language when there is no display to open it on.
+void chooseUserLanguage();
+
+// The chosen translations installed in `app`; false when Qt's own are
+// missing (package qt6-translations-l10n), so Qt's dialogs speak English.
+// Chooses first if that was not done.
+bool installUserLanguage(QCoreApplication& app);
+
+// The chosen language, and its locale for numbers in messages (21,4 MB in
+// Polish, 21.4 MB in English; no grouping).
+QString userLanguage();
+QLocale userLocale();
+
+} // namespace stukniecia
