@@ -17,62 +17,66 @@ constexpr std::int64_t maxSeconds = 3600; // of --hold and --lead
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("„%1”").arg(text);
+    return CommandLine::tr("„%1”").arg(text);
 }
 
 QString guestsHelp()
 {
-    return QStringLiteral("Liczba biesiadników, od 0 do %1 (domyślnie 4): więcej obraz nie pomieści, a przy "
-                          "liczbach bliskich tej granicy rozsadzanie może się zaciąć. W oknie ustawia pole "
-                          "liczby, z --frames lub --video wybiera przebieg do zapisania.")
+    return CommandLine::tr("Liczba biesiadników, od 0 do %1 (domyślnie 4): więcej obraz nie pomieści, a przy "
+                           "liczbach bliskich tej granicy rozsadzanie może się zaciąć. W oknie ustawia pole "
+                           "liczby, z --frames lub --video wybiera przebieg do zapisania.")
         .arg(largestSeatableCount());
 }
 
 // What QCommandLineParser has no place for.
-const QString exitStatusHelp = QStringLiteral(
-    "\nKody wyjścia:\n"
-    "  0    zrobione\n"
-    "  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło\n"
-    "       albo pliku nie zapisano\n"
-    "  2    błędny wiersz poleceń\n"
-    "  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe\n"
-    "  143  przerwane przez SIGTERM; zapisane pliki są całe\n");
+QString exitStatusHelp()
+{
+    return CommandLine::tr(
+        "\nKody wyjścia:\n"
+        "  0    zrobione\n"
+        "  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło\n"
+        "       albo pliku nie zapisano\n"
+        "  2    błędny wiersz poleceń\n"
+        "  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe\n"
+        "  143  przerwane przez SIGTERM; zapisane pliki są całe\n");
+}
 
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
     : guests_(QStringLiteral("guests"), guestsHelp(), QStringLiteral("N")),
       seed_(QStringLiteral("seed"),
-            QStringLiteral("Ziarno losowania, od 0 do 18446744073709551615, zamiast zegara: to samo ziarno i ta "
-                           "sama liczba biesiadników dają to samo rozsadzenie i te same klatki."),
+            tr("Ziarno losowania, od 0 do 18446744073709551615, zamiast zegara: to samo ziarno i ta "
+               "sama liczba biesiadników dają to samo rozsadzenie i te same klatki."),
             QStringLiteral("S")),
       frames_(QStringLiteral("frames"),
-              QStringLiteral("Zapisuje klatki przebiegu bez okna, jako KATALOG/N/k.bmp dla każdego stuknięcia k, "
-                             "tak jak zapis z okna."),
-              QStringLiteral("KATALOG")),
+              tr("Zapisuje klatki przebiegu bez okna, jako KATALOG/N/k.bmp dla każdego stuknięcia k, "
+                 "tak jak zapis z okna."),
+              tr("KATALOG")),
       video_(QStringLiteral("video"),
-             QStringLiteral("Zapisuje przebieg bez okna jako film, rodzaj według rozszerzenia: .mp4 (H.264, do "
-                            "stron WWW), .webm (VP9), .mkv (FFV1, bez strat), .gif (animacja w kółko, każda "
-                            "klatka co do piksela taka jak obraz)."),
-             QStringLiteral("PLIK")),
+             tr("Zapisuje przebieg bez okna jako film, rodzaj według rozszerzenia: .mp4 (H.264, do "
+                "stron WWW), .webm (VP9), .mkv (FFV1, bez strat), .gif (animacja w kółko, każda "
+                "klatka co do piksela taka jak obraz)."),
+             tr("PLIK")),
       fps_(QStringLiteral("fps"),
-           QStringLiteral("Klatki filmu na sekundę (domyślnie 30). GIF mierzy czas klatki w setnych sekundy: "
-                          "bierze najbliższy, lecz nie krótszy niż 2 setne (30 kl./s daje 3 setne, czyli 33,3 "
-                          "kl./s)."),
+           tr("Klatki filmu na sekundę (domyślnie 30). GIF mierzy czas klatki w setnych sekundy: "
+              "bierze najbliższy, lecz nie krótszy niż 2 setne (30 kl./s daje 3 setne, czyli 33,3 "
+              "kl./s)."),
            QStringLiteral("F")),
       lead_(QStringLiteral("lead"),
-            QStringLiteral("Jak długo film pokazuje samych posadzonych biesiadników, przed pierwszym "
-                           "stuknięciem (domyślnie 1; 0: wcale)."),
-            QStringLiteral("SEKUNDY")),
-      hold_(QStringLiteral("hold"), QStringLiteral("Jak długo film pokazuje końcowy napis (domyślnie 3)."),
-            QStringLiteral("SEKUNDY")),
-      quiet_(QStringLiteral("quiet"), QStringLiteral("Bez wiersza postępu w terminalu.")),
-      help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Pokazuje tę pomoc.")),
-      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Pokazuje numer wersji."))
+            tr("Jak długo film pokazuje samych posadzonych biesiadników, przed pierwszym "
+               "stuknięciem (domyślnie 1; 0: wcale)."),
+            tr("SEKUNDY")),
+      hold_(QStringLiteral("hold"), tr("Jak długo film pokazuje końcowy napis (domyślnie 3)."),
+            tr("SEKUNDY")),
+      quiet_(QStringLiteral("quiet"), tr("Bez wiersza postępu w terminalu.")),
+      // Named with the class: lupdate loses the class at the braces before.
+      help_({QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Pokazuje tę pomoc.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, CommandLine::tr("Pokazuje numer wersji."))
 {
     parser_.setApplicationDescription(
-        QStringLiteral("Ile stuknięć kieliszków potrzeba, aby każdy biesiadnik stuknął się z każdym.\n"
-                       "Bez opcji otwiera okno; z --frames lub --video zapisuje przebieg bez okna."));
+        CommandLine::tr("Ile stuknięć kieliszków potrzeba, aby każdy biesiadnik stuknął się z każdym.\n"
+                        "Bez opcji otwiera okno; z --frames lub --video zapisuje przebieg bez okna."));
     parser_.addOptions({help_, version_, guests_, seed_, frames_, video_, fps_, lead_, hold_, quiet_});
     parse(arguments);
 }
@@ -100,7 +104,7 @@ void CommandLine::parse(const QStringList& arguments)
         return;
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        fail(QStringLiteral("Nieoczekiwany argument %1.").arg(quoted(parser_.positionalArguments().first())));
+        fail(tr("Nieoczekiwany argument %1.").arg(quoted(parser_.positionalArguments().first())));
         return;
     }
     if (!readValues() || !readOutputs())
@@ -115,11 +119,11 @@ bool CommandLine::readValues()
         const auto guests = wholeNumber(text);
         const auto largest = static_cast<std::uint64_t>(largestSeatableCount());
         if (!guests)
-            return fail(QStringLiteral("--guests: %1 nie jest liczbą biesiadników (liczba całkowita od 0 do %2).")
+            return fail(tr("--guests: %1 nie jest liczbą biesiadników (liczba całkowita od 0 do %2).")
                             .arg(quoted(text))
                             .arg(largest));
         if (*guests > largest)
-            return fail(QStringLiteral("--guests: %1 to więcej biesiadników, niż obraz pomieści: najwyżej %2.")
+            return fail(tr("--guests: %1 to więcej biesiadników, niż obraz pomieści: najwyżej %2.")
                             .arg(quoted(text))
                             .arg(largest));
         window_.guests = export_.guests = static_cast<std::int32_t>(*guests);
@@ -128,8 +132,8 @@ bool CommandLine::readValues()
         const QString text = parser_.value(seed_);
         const auto seed = wholeNumber(text);
         if (!seed)
-            return fail(QStringLiteral("--seed: %1 nie jest ziarnem (liczba całkowita od 0 do "
-                                       "18446744073709551615).")
+            return fail(tr("--seed: %1 nie jest ziarnem (liczba całkowita od 0 do "
+                           "18446744073709551615).")
                             .arg(quoted(text)));
         window_.seed = export_.seed = *seed;
     }
@@ -137,8 +141,8 @@ bool CommandLine::readValues()
         const QString text = parser_.value(fps_);
         const auto fps = decimalNumber(text);
         if (!fps || fps->num == 0 || fps->num > maxFps * fps->den)
-            return fail(QStringLiteral("--fps: %1 nie jest liczbą klatek na sekundę (liczba większa od 0, "
-                                       "najwyżej 1000, do trzech miejsc po przecinku).")
+            return fail(tr("--fps: %1 nie jest liczbą klatek na sekundę (liczba większa od 0, "
+                           "najwyżej 1000, do trzech miejsc po przecinku).")
                             .arg(quoted(text)));
         export_.fps = *fps;
     }
@@ -148,8 +152,8 @@ bool CommandLine::readValues()
         const QString text = parser_.value(*option);
         const auto value = decimalNumber(text);
         if (!value || value->num > maxSeconds * value->den)
-            return fail(QStringLiteral("--%1: %2 nie jest czasem w sekundach (liczba od 0 do 3600, do trzech "
-                                       "miejsc po przecinku).")
+            return fail(tr("--%1: %2 nie jest czasem w sekundach (liczba od 0 do 3600, do trzech "
+                           "miejsc po przecinku).")
                             .arg(option->names().first(), quoted(text)));
         *seconds = static_cast<double>(value->num) / static_cast<double>(value->den);
     }
@@ -162,7 +166,7 @@ bool CommandLine::readOutputs()
     if (parser_.isSet(frames_)) {
         QString folder = parser_.value(frames_);
         if (folder.isEmpty())
-            return fail(QStringLiteral("--frames: brak nazwy katalogu."));
+            return fail(tr("--frames: brak nazwy katalogu."));
         if (!folder.endsWith(u'/'))
             folder += u'/';
         export_.framesFolder = folder.toStdString();
@@ -170,17 +174,17 @@ bool CommandLine::readOutputs()
     if (parser_.isSet(video_)) {
         const QString file = parser_.value(video_);
         if (!videoFormatFor(file.toStdString()))
-            return fail(QStringLiteral("--video: %1 nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, "
-                                       ".mkv lub .gif.")
+            return fail(tr("--video: %1 nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, "
+                           ".mkv lub .gif.")
                             .arg(quoted(file)));
         export_.videoFile = file.toStdString();
     }
     for (const QCommandLineOption* videoOnly : {&fps_, &lead_, &hold_}) {
         if (!export_.videoFile && parser_.isSet(*videoOnly))
-            return fail(QStringLiteral("--%1 dotyczy filmu i działa tylko z --video.").arg(videoOnly->names().first()));
+            return fail(tr("--%1 dotyczy filmu i działa tylko z --video.").arg(videoOnly->names().first()));
     }
     if (!export_.videoFile && !export_.framesFolder && export_.quiet)
-        return fail(QStringLiteral("--quiet działa tylko z --frames lub --video."));
+        return fail(tr("--quiet działa tylko z --frames lub --video."));
     return true;
 }
 
@@ -193,7 +197,7 @@ bool CommandLine::fail(const QString& mistake)
 
 QString CommandLine::helpText() const
 {
-    return parser_.helpText() + exitStatusHelp;
+    return parser_.helpText() + exitStatusHelp();
 }
 
 QString CommandLine::usageLine() const

@@ -4,6 +4,7 @@
 #include "WindowOptions.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ namespace stukniecia {
 // error messages) come in the language of the translation installed when
 // the line is parsed.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Request { window, exportRun, help, version, mistake };
 

@@ -2,6 +2,7 @@
 
 #include "ExitStatus.h"
 #include "TahomaFaces.h"
+#include "Translation.h"
 #include "UserLanguage.h"
 
 #include <QApplication>
@@ -37,19 +38,24 @@ bool isSet(const char* name)
 std::string variableText(const char* name)
 {
     if (!isSet(name))
-        return std::string(name) + " nieustawiona";
+        return withArguments(translated("WindowStartup", "%1 nieustawiona"), {name});
     return std::string(name) + "=" + std::getenv(name);
 }
 
+// Said before Qt's application object exists (or while it is half made):
+// through the translation hook, which needs none.
 void sayNoDisplay(const std::string& program, bool displaySet)
 {
-    const std::string why = displaySet ? "nie udało się połączyć z ekranem (" + variableText("DISPLAY") + ", " +
-                                             variableText("WAYLAND_DISPLAY") + ")"
-                                       : "nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY, więc nie ma ekranu";
-    const std::string text = program + ": nie można otworzyć okna: " + why +
-                             ".\nBez okna przebieg zapiszesz opcją --frames KATALOG (klatki BMP) lub --video PLIK "
-                             "(film), np.: " +
-                             program + " --guests 30 --video stukniecia.mp4\n";
+    const std::string why =
+        displaySet ? withArguments(translated("WindowStartup", "nie udało się połączyć z ekranem (%1, %2)"),
+                                   {variableText("DISPLAY"), variableText("WAYLAND_DISPLAY")})
+                   : translated("WindowStartup", "nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY, więc nie ma ekranu");
+    const std::string text =
+        withArguments(translated("WindowStartup",
+                                 "%1: nie można otworzyć okna: %2.\nBez okna przebieg zapiszesz opcją --frames "
+                                 "KATALOG (klatki BMP) lub --video PLIK (film), np.: %1 --guests 30 --video "
+                                 "stukniecia.mp4\n"),
+                      {program, why});
     std::fputs(text.c_str(), stderr);
     std::fflush(stderr);
 }

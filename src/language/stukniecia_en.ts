@@ -1,4 +1,152 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Liczba biesiadników, od 0 do %1 (domyślnie 4): więcej obraz nie pomieści, a przy liczbach bliskich tej granicy rozsadzanie może się zaciąć. W oknie ustawia pole liczby, z --frames lub --video wybiera przebieg do zapisania.</source>
+        <translation>Number of guests, from 0 to %1 (default 4): the picture cannot seat more, and with counts close to that limit seating may jam. In the window it sets the count field; with --frames or --video it chooses the run to save.</translation>
+    </message>
+    <message>
+        <source>
+Kody wyjścia:
+  0    zrobione
+  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło
+       albo pliku nie zapisano
+  2    błędny wiersz poleceń
+  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe
+  143  przerwane przez SIGTERM; zapisane pliki są całe
+</source>
+        <translation>
+Exit status:
+  0    done
+  1    not done: the count cannot be seated, the seating jammed
+       or a file was not written
+  2    wrong command line
+  130  stopped by Ctrl-C (SIGINT); the files written are complete
+  143  stopped by SIGTERM; the files written are complete
+</translation>
+    </message>
+    <message>
+        <source>Ziarno losowania, od 0 do 18446744073709551615, zamiast zegara: to samo ziarno i ta sama liczba biesiadników dają to samo rozsadzenie i te same klatki.</source>
+        <translation>Random seed, from 0 to 18446744073709551615, instead of the clock: the same seed and the same number of guests give the same seating and the same frames.</translation>
+    </message>
+    <message>
+        <source>Zapisuje klatki przebiegu bez okna, jako KATALOG/N/k.bmp dla każdego stuknięcia k, tak jak zapis z okna.</source>
+        <translation>Saves the run&apos;s frames without a window, as DIR/N/k.bmp for each clink k, as the window saves them.</translation>
+    </message>
+    <message>
+        <source>KATALOG</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Zapisuje przebieg bez okna jako film, rodzaj według rozszerzenia: .mp4 (H.264, do stron WWW), .webm (VP9), .mkv (FFV1, bez strat), .gif (animacja w kółko, każda klatka co do piksela taka jak obraz).</source>
+        <translation>Saves the run without a window as a video, its kind by the extension: .mp4 (H.264, for web pages), .webm (VP9), .mkv (FFV1, lossless), .gif (a looping animation, every frame pixel for pixel the picture).</translation>
+    </message>
+    <message>
+        <source>PLIK</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Klatki filmu na sekundę (domyślnie 30). GIF mierzy czas klatki w setnych sekundy: bierze najbliższy, lecz nie krótszy niż 2 setne (30 kl./s daje 3 setne, czyli 33,3 kl./s).</source>
+        <translation>Video frames per second (default 30). GIF counts a frame&apos;s time in hundredths of a second: it takes the nearest, but no shorter than 2 hundredths (30 fps gives 3 hundredths, that is 33.3 fps).</translation>
+    </message>
+    <message>
+        <source>Jak długo film pokazuje samych posadzonych biesiadników, przed pierwszym stuknięciem (domyślnie 1; 0: wcale).</source>
+        <translation>How long the video shows the seated guests alone, before the first clink (default 1; 0: not at all).</translation>
+    </message>
+    <message>
+        <source>SEKUNDY</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>Jak długo film pokazuje końcowy napis (domyślnie 3).</source>
+        <translation>How long the video shows the final caption (default 3).</translation>
+    </message>
+    <message>
+        <source>Bez wiersza postępu w terminalu.</source>
+        <translation>No progress line on the terminal.</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany argument %1.</source>
+        <translation>Unexpected argument %1.</translation>
+    </message>
+    <message>
+        <source>--guests: %1 nie jest liczbą biesiadników (liczba całkowita od 0 do %2).</source>
+        <translation>--guests: %1 is not a number of guests (a whole number from 0 to %2).</translation>
+    </message>
+    <message>
+        <source>--guests: %1 to więcej biesiadników, niż obraz pomieści: najwyżej %2.</source>
+        <translation>--guests: %1 is more guests than the picture can seat: at most %2.</translation>
+    </message>
+    <message>
+        <source>--seed: %1 nie jest ziarnem (liczba całkowita od 0 do 18446744073709551615).</source>
+        <translation>--seed: %1 is not a seed (a whole number from 0 to 18446744073709551615).</translation>
+    </message>
+    <message>
+        <source>--fps: %1 nie jest liczbą klatek na sekundę (liczba większa od 0, najwyżej 1000, do trzech miejsc po przecinku).</source>
+        <translation>--fps: %1 is not a number of frames per second (a number greater than 0, at most 1000, with up to three decimals).</translation>
+    </message>
+    <message>
+        <source>--%1: %2 nie jest czasem w sekundach (liczba od 0 do 3600, do trzech miejsc po przecinku).</source>
+        <translation>--%1: %2 is not a time in seconds (a number from 0 to 3600, with up to three decimals).</translation>
+    </message>
+    <message>
+        <source>--frames: brak nazwy katalogu.</source>
+        <translation>--frames: no folder name.</translation>
+    </message>
+    <message>
+        <source>--video: %1 nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, .mkv lub .gif.</source>
+        <translation>--video: %1 has no extension of a video I can write: .mp4, .webm, .mkv or .gif.</translation>
+    </message>
+    <message>
+        <source>--%1 dotyczy filmu i działa tylko z --video.</source>
+        <translation>--%1 is for the video and works only with --video.</translation>
+    </message>
+    <message>
+        <source>--quiet działa tylko z --frames lub --video.</source>
+        <translation>--quiet works only with --frames or --video.</translation>
+    </message>
+    <message>
+        <source>Pokazuje tę pomoc.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Pokazuje numer wersji.</source>
+        <translation>Shows the version number.</translation>
+    </message>
+    <message>
+        <source>Ile stuknięć kieliszków potrzeba, aby każdy biesiadnik stuknął się z każdym.
+Bez opcji otwiera okno; z --frames lub --video zapisuje przebieg bez okna.</source>
+        <translation>How many clinks of glasses it takes for every guest to clink with every other guest.
+Without options it opens the window; with --frames or --video it saves the run without a window.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStartup</name>
+    <message>
+        <source>%1 nieustawiona</source>
+        <translation>%1 not set</translation>
+    </message>
+    <message>
+        <source>nie udało się połączyć z ekranem (%1, %2)</source>
+        <translation>could not connect to the display (%1, %2)</translation>
+    </message>
+    <message>
+        <source>nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY, więc nie ma ekranu</source>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no display</translation>
+    </message>
+    <message>
+        <source>%1: nie można otworzyć okna: %2.
+Bez okna przebieg zapiszesz opcją --frames KATALOG (klatki BMP) lub --video PLIK (film), np.: %1 --guests 30 --video stukniecia.mp4
+</source>
+        <translation>%1: cannot open the window: %2.
+Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a video), e.g.: %1 --guests 30 --video stukniecia.mp4
+</translation>
+    </message>
+</context>
 </TS>
