@@ -22,10 +22,14 @@ QString quoted(const QString& text)
 
 QString guestsHelp()
 {
-    return CommandLine::tr("Liczba biesiadników, od 0 do %1 (domyślnie 4): więcej obraz nie pomieści, a przy "
-                           "liczbach bliskich tej granicy rozsadzanie może się zaciąć. W oknie ustawia pole "
-                           "liczby, z --frames lub --video wybiera przebieg do zapisania.")
-        .arg(largestSeatableCount());
+    return CommandLine::tr("Liczba biesiadników, od 0 do %1 (domyślnie 4). Rozsadzenie wszystkich udaje się do %2 "
+                           "zawsze, od %3 do %4 czasem, zależnie od ziarna, od %5 do %1 rzadko, a więcej nigdy. W "
+                           "oknie ustawia pole liczby, z --frames lub --video wybiera przebieg do zapisania.")
+        .arg(largestSeatedCount)
+        .arg(largestAlwaysSeated)
+        .arg(largestAlwaysSeated + 1)
+        .arg(largestOftenSeated)
+        .arg(largestOftenSeated + 1);
 }
 
 // What QCommandLineParser has no place for.
@@ -117,7 +121,7 @@ bool CommandLine::readValues()
     if (parser_.isSet(guests_)) {
         const QString text = parser_.value(guests_);
         const auto guests = wholeNumber(text);
-        const auto largest = static_cast<std::uint64_t>(largestSeatableCount());
+        const auto largest = static_cast<std::uint64_t>(largestSeatedCount);
         if (!guests)
             return fail(tr("--guests: %1 nie jest liczbą biesiadników (liczba całkowita od 0 do %2).")
                             .arg(quoted(text))

@@ -93,8 +93,7 @@ int tellReport(Teller& teller, const ExportRun::Report& report, bool seedGiven, 
     case ExportRun::Report::Kind::failed:
         // Trying again, as the window suggests, gives the same jam with the same seed.
         if (report.jam && seedGiven)
-            teller.tell(SeatingJam::where(report.jam->seated, report.jam->count) +
-                        " To samo ziarno zawsze rozsadza tak samo: podaj inne --seed albo mniej biesiadników.");
+            teller.tell(SeatingJam::message(report.jam->seated, report.jam->count, SeatingJam::Retry::anotherSeed));
         else
             teller.tell(report.failure);
         return exitFailure;

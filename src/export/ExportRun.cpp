@@ -4,7 +4,6 @@
 #include "Failure.h"
 #include "FrameFilesOutput.h"
 #include "ModelErrors.h"
-#include "SeatingCapacity.h"
 #include "TahomaFaces.h"
 #include "VideoEncoder.h"
 #include "VideoFormat.h"
@@ -132,9 +131,6 @@ bool ExportRun::seat(std::optional<RunDrawing>& drawing, Report& report) const
     } catch (const SeatingJam& e) {
         report.jam = Report::Jam{e.seated, e.count};
         report.failure = withFullStop(e.what());
-    } catch (const SeatingRefused& e) {
-        report.failure = withFullStop(e.what()) + " Obraz pomieści najwyżej " + std::to_string(largestSeatableCount()) +
-                         " biesiadników.";
     } catch (const std::bad_alloc&) {
         report.failure = "Out of memory.";
     } catch (const std::exception& e) {

@@ -8,10 +8,6 @@
         <translation>“%1”</translation>
     </message>
     <message>
-        <source>Liczba biesiadników, od 0 do %1 (domyślnie 4): więcej obraz nie pomieści, a przy liczbach bliskich tej granicy rozsadzanie może się zaciąć. W oknie ustawia pole liczby, z --frames lub --video wybiera przebieg do zapisania.</source>
-        <translation>Number of guests, from 0 to %1 (default 4): the picture cannot seat more, and with counts close to that limit seating may jam. In the window it sets the count field; with --frames or --video it chooses the run to save.</translation>
-    </message>
-    <message>
         <source>
 Kody wyjścia:
   0    zrobione
@@ -124,6 +120,41 @@ Exit status:
 Bez opcji otwiera okno; z --frames lub --video zapisuje przebieg bez okna.</source>
         <translation>How many clinks of glasses it takes for every guest to clink with every other guest.
 Without options it opens the window; with --frames or --video it saves the run without a window.</translation>
+    </message>
+    <message>
+        <source>Liczba biesiadników, od 0 do %1 (domyślnie 4). Rozsadzenie wszystkich udaje się do %2 zawsze, od %3 do %4 czasem, zależnie od ziarna, od %5 do %1 rzadko, a więcej nigdy. W oknie ustawia pole liczby, z --frames lub --video wybiera przebieg do zapisania.</source>
+        <translation>Number of guests, from 0 to %1 (default 4). Everyone is seated always up to %2, sometimes from %3 to %4, depending on the seed, rarely from %5 to %1, and never beyond. In the window it sets the count field; with --frames or --video it picks the run to save.</translation>
+    </message>
+</context>
+<context>
+    <name>Seating</name>
+    <message>
+        <source>Spróbuj ponownie.</source>
+        <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>Podaj inne --seed.</source>
+        <translation>Give another --seed.</translation>
+    </message>
+    <message>
+        <source>Spróbuj ponownie: tylu biesiadników udaje się rozsadzić tylko czasem, zależnie od ziarna, a do %1 zawsze.</source>
+        <translation>Try again: so many guests are seated only sometimes, depending on the seed, and up to %1 always.</translation>
+    </message>
+    <message>
+        <source>Podaj inne --seed: tylu biesiadników udaje się rozsadzić tylko czasem, zależnie od ziarna, a do %1 zawsze.</source>
+        <translation>Give another --seed: so many guests are seated only sometimes, depending on the seed, and up to %1 always.</translation>
+    </message>
+    <message>
+        <source>Zmniejsz ich liczbę: tylu biesiadników udaje się rozsadzić rzadko, mniej więcej raz na tysiąc prób; do %1 często, a do %2 zawsze.</source>
+        <translation>Seat fewer guests: so many are seated rarely, about once in a thousand tries; up to %1 often, and up to %2 always.</translation>
+    </message>
+    <message>
+        <source>Nie da się rozsadzić %1 biesiadników: obraz pomieści najwyżej %2.</source>
+        <translation>%1 guests cannot be seated: the picture holds at most %2.</translation>
+    </message>
+    <message>
+        <source>Zabrakło miejsca przy stole: posadzono %1 z %2 biesiadników.</source>
+        <translation>No room left at the table: %1 of %2 guests were seated.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <cstdint>
 #include <new>
 #include <stdexcept>
@@ -9,6 +11,7 @@ namespace stukniecia {
 
 // Errors that stop a start. Each carries the text the user is shown.
 
+// The described platform's own texts keep their own types.
 struct RangeError : std::runtime_error {
     RangeError() : std::runtime_error("Range check error") {}
 };
@@ -18,26 +21,24 @@ struct OutOfMemoryError : std::bad_alloc {
     const char* what() const noexcept override { return "Out of memory"; }
 };
 
-// The count can never be seated: the picture has too few places or the
-// palette too few colours spaced apart far enough.
-struct SeatingRefused : std::runtime_error {
-    explicit SeatingRefused(std::int32_t count)
-        : std::runtime_error("Nie da się rozsadzić " + std::to_string(count) +
-                             " biesiadników: tylu nie zmieści się na obrazie.") {}
+// A count above largestSeatedCount, refused before seating (SeatingCapacity.h).
+struct SeatingRefused : Failure {
+    explicit SeatingRefused(std::int32_t count);
 };
 
 // Seating ran into a guest for whom no free place or colour is left.
-struct SeatingJam : std::runtime_error {
-    SeatingJam(std::int32_t seated, std::int32_t count)
-        : std::runtime_error(where(seated, count) + " Spróbuj ponownie lub zmniejsz ich liczbę."), seated(seated),
-          count(count) {}
+struct SeatingJam : Failure {
+    // How the user can try the count again: a start in the window draws
+    // on from where the last one stopped; a run of a given seed always
+    // seats the same way, so only another seed can.
+    enum class Retry { again, anotherSeed };
 
-    // The first sentence alone: how far the seating came.
-    static std::string where(std::int32_t seated, std::int32_t count)
-    {
-        return "Zabrakło miejsca przy stole: posadzono " + std::to_string(seated) + " z " + std::to_string(count) +
-               " biesiadników.";
-    }
+    SeatingJam(std::int32_t seated, std::int32_t count);
+
+    // The whole text, with the advice for that way of trying again: one
+    // more try where another seed may seat the count, fewer guests where
+    // one seldom does.
+    static std::string message(std::int32_t seated, std::int32_t count, Retry retry);
 
     std::int32_t seated;
     std::int32_t count;

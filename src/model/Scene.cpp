@@ -13,7 +13,7 @@ void Scene::resizeTable(std::int32_t n)
 {
     if (n < 0)
         throw RangeError();
-    if (!canEverBeSeated(n))
+    if (n > largestSeatedCount)
         throw SeatingRefused(n);
     try {
         mans.resize(static_cast<std::size_t>(n));

@@ -27,7 +27,7 @@ public:
 
     // Resizes the table to n entries, keeping the first min(old, n) and
     // zero-filling the rest. Throws RangeError for a negative n,
-    // SeatingRefused for a count that can never be seated and
+    // SeatingRefused for a count above largestSeatedCount and
     // OutOfMemoryError when the table cannot be allocated; the scene is
     // unchanged in every one of these cases.
     void resizeTable(std::int32_t n);

@@ -1,25 +1,37 @@
 #pragma once
 
-#include "SceneSize.h"
-
 #include <cstdint>
 
 namespace stukniecia {
 
-// Upper bounds on how many guests a picture can ever hold, whatever the draws:
-// centres must stand rozstaw apart on some axis, colours rozstaw apart.
+// How often seating seats every guest of a first start in the 1280 × 1024
+// picture (that of every count up to 1163), measured over seeds 1 to 1000
+// as the export seats a run (bench_seating SeatedOverSeeds; the table is in
+// the README). Seating itself has no bound; these say what a user may
+// expect of a count, and above largestSeatedCount no seed measured ever
+// seated everyone, so such counts are refused before anything changes.
+// From 267 on the picture has fewer places rozstaw apart than guests, so
+// no seed ever can.
+enum class SeatingChance {
+    always,    // up to 195: every seed
+    sometimes, // 196 to 205: from 85 % of the seeds down to 14 %
+    rarely,    // 206 to 208: one seed in the thousand
+    never,     // above 208: none
+};
 
-// Centres inside the seating area, pairwise at least rozstaw apart on an axis.
-std::int64_t placeCapacity(const SceneSize& size);
+constexpr std::int32_t largestAlwaysSeated = 195;
+constexpr std::int32_t largestOftenSeated = 205;
+constexpr std::int32_t largestSeatedCount = 208;
 
-// Colours from 0 to 65534, pairwise at least rozstaw apart.
-std::int64_t colourCapacity(const SceneSize& size);
-
-// False when n guests can provably never all be seated at their own scene size.
-bool canEverBeSeated(std::int32_t n);
-
-// The largest n for which canEverBeSeated(n) holds: no larger count is ever
-// seated. Counts close below it may still jam, depending on the draws.
-std::int32_t largestSeatableCount();
+constexpr SeatingChance seatingChance(std::int32_t count)
+{
+    if (count <= largestAlwaysSeated)
+        return SeatingChance::always;
+    if (count <= largestOftenSeated)
+        return SeatingChance::sometimes;
+    if (count <= largestSeatedCount)
+        return SeatingChance::rarely;
+    return SeatingChance::never;
+}
 
 } // namespace stukniecia

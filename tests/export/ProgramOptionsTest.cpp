@@ -77,25 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
         OptionRow{{"f"}, 2, "Nieoczekiwany argument „f”.", "", false},
         OptionRow{{"--frames"}, 2, "frames", "", false},
         // The count and the seating are told as the window tells them.
-        OptionRow{{"--guests", "267", "--frames", "f"}, 2,
-                  "stukniecia: --guests: „267” to więcej biesiadników, niż obraz pomieści: najwyżej 266.\n", "",
+        OptionRow{{"--guests", "209", "--frames", "f"}, 2,
+                  "stukniecia: --guests: „209” to więcej biesiadników, niż obraz pomieści: najwyżej 208.\n", "",
                   false},
         OptionRow{{"--frames", "f", "--lead", "2"}, 2, "--lead dotyczy filmu", "", false},
         OptionRow{{"--video", "v.gif", "--lead", "3600.001"}, 2, "--lead: „3600.001” nie jest czasem", "", false},
         OptionRow{{"--guests", "1", "--seed", "5", "--video", "v.gif", "--lead", "0", "--hold", "0", "--quiet"}, 0,
                   "", "", true},
         // A jam with the seed given cannot be tried again with it.
-        OptionRow{{"--guests", "250", "--seed", "1", "--frames", "f", "--video", "v.mp4"}, 1,
-                  "stukniecia: Zabrakło miejsca przy stole: posadzono 169 z 250 biesiadników. To samo ziarno zawsze "
-                  "rozsadza tak samo: podaj inne --seed albo mniej biesiadników.\n",
+        OptionRow{{"--guests", "205", "--seed", "1", "--frames", "f", "--video", "v.mp4"}, 1,
+                  "stukniecia: Zabrakło miejsca przy stole: posadzono 199 z 205 biesiadników. Podaj inne --seed: "
+                  "tylu biesiadników udaje się rozsadzić tylko czasem, zależnie od ziarna, a do 195 zawsze.\n",
                   "", false}));
 
-// The help names the real limits and every exit status.
+// The help names the counts that seat always, sometimes and rarely, and every
+// exit status.
 TEST(ProgramHelp, NamesTheLargestCountAndTheExitStatuses)
 {
     const ProgramResult help = runProgram({"--help"});
     ASSERT_EQ(help.exitCode, 0);
-    for (const char* part : {"od 0 do 266", "może się zaciąć", "--lead <SEKUNDY>", ".gif", "2 setne", "\n  0 ",
+    for (const char* part : {"od 0 do 208", "do 195 zawsze", "czasem, zależnie od ziarna", "od 206 do 208 rzadko",
+                             "--lead <SEKUNDY>", ".gif", "2 setne", "\n  0 ",
                              "\n  1 ", "\n  2 ", "\n  130 ", "\n  143 "})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }

@@ -56,13 +56,13 @@ protected:
     Scene scene;
 };
 
-// Shorter, longer, the same, empty, and up to the largest count that may fit.
+// Shorter, longer, the same, empty, and up to the largest count accepted.
 TEST_F(TableResize, KeepsTheFirstEntriesAndZeroesTheNewOnes)
 {
     const struct {
         int from;
         std::int32_t to;
-    } cases[] = {{5, 3}, {3, 5}, {5, 5}, {4, 0}, {0, 0}, {0, 1}, {2, 195}, {3, 266}};
+    } cases[] = {{5, 3}, {3, 5}, {5, 5}, {4, 0}, {0, 0}, {0, 1}, {2, 195}, {3, largestSeatedCount}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         scene.mans = numbered(c.from);
@@ -77,15 +77,15 @@ TEST_F(TableResize, KeepsTheFirstEntriesAndZeroesTheNewOnes)
 // Each refusal tells the user why, and the table stays as it was.
 TEST_F(TableResize, RefusedCountsChangeNothing)
 {
-    const std::string refused = " biesiadników: tylu nie zmieści się na obrazie.";
+    const std::string refused = " biesiadników: obraz pomieści najwyżej 208.";
     const struct {
         std::int32_t n;
         std::string message;
     } cases[] = {
         {-1, "Range check error"},
         {std::numeric_limits<std::int32_t>::min(), "Range check error"},
+        {largestSeatedCount + 1, "Nie da się rozsadzić 209" + refused},
         {267, "Nie da się rozsadzić 267" + refused},
-        {300, "Nie da się rozsadzić 300" + refused},
         {100000, "Nie da się rozsadzić 100000" + refused},
         {std::numeric_limits<std::int32_t>::max(), "Nie da się rozsadzić 2147483647" + refused},
     };
@@ -102,20 +102,6 @@ TEST_F(TableResize, RefusedCountsChangeNothing)
         }
         EXPECT_EQ(scene.mans, numbered(4));
     }
-}
-
-// The capacities are exact bounds: a grid of pitch rozstaw reaches them, and
-// 266 is the last count whose picture has as many places as guests.
-TEST(SeatingCapacity, BoundsFollowTheSceneSize)
-{
-    const SceneSize at266 = SceneSize::forCount(266);
-    EXPECT_EQ(placeCapacity(at266), 19 * 14);
-    EXPECT_EQ(colourCapacity(at266), 1111);
-    EXPECT_TRUE(canEverBeSeated(266));
-    EXPECT_FALSE(canEverBeSeated(267));
-    EXPECT_TRUE(canEverBeSeated(0));
-    EXPECT_TRUE(canEverBeSeated(1));
-    EXPECT_EQ(largestSeatableCount(), 266);
 }
 
 TEST(SceneSequencerState, ResetPutsCursorAndCounterToZero)

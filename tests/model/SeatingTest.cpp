@@ -3,12 +3,12 @@
 #include "Random.h"
 #include "Scene.h"
 #include "Seating.h"
+#include "SeatingCapacity.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <deque>
-#include <regex>
 
 namespace stukniecia {
 namespace {
@@ -171,7 +171,9 @@ TEST_P(SeatingRuns, SeatsEveryoneApartExactlyAsThePlainDrawingDoes)
 
 INSTANTIATE_TEST_SUITE_P(Counts, SeatingRuns,
                          testing::Values(SeatingCase{2, 1}, SeatingCase{10, 2}, SeatingCase{100, 3},
-                                         SeatingCase{150, 4}, SeatingCase{195, 5}, SeatingCase{195, 6}));
+                                         SeatingCase{150, 4}, SeatingCase{195, 5}, SeatingCase{195, 6},
+                                         // The largest count accepted, with one of the few seeds that seat it.
+                                         SeatingCase{largestSeatedCount, 887}));
 
 // A picture with a single free column left for guest 0: a long run of refused
 // candidates is no jam as long as a place exists.
@@ -209,8 +211,9 @@ TEST(SeatingJam, NoPlaceLeftIsReportedWithTheCountSeated)
         seatGuests(scene);
         FAIL() << "no jam reported";
     } catch (const SeatingJam& e) {
-        EXPECT_STREQ(e.what(), "Zabrakło miejsca przy stole: posadzono 0 z 2 biesiadników. "
-                               "Spróbuj ponownie lub zmniejsz ich liczbę.");
+        EXPECT_STREQ(e.what(), "Zabrakło miejsca przy stole: posadzono 0 z 2 biesiadników. Spróbuj ponownie.");
+        EXPECT_EQ(e.seated, 0);
+        EXPECT_EQ(e.count, 2);
     }
 }
 
@@ -226,25 +229,56 @@ TEST(SeatingJam, NoColourLeftIsReported)
     EXPECT_THROW(seatGuests(scene), SeatingJam);
 }
 
+// Seating has no bound of its own: counts the table refuses still end in a
+// jam rather than in drawing forever.
 class CrowdedCounts : public testing::TestWithParam<std::int32_t> {};
 
 TEST_P(CrowdedCounts, RunIntoAJamInsteadOfDrawingForever)
 {
     const std::int32_t n = GetParam();
     RandSeed(static_cast<std::uint64_t>(n));
-    Scene scene = sceneFor(n);
+    Scene scene;
+    scene.mans.resize(static_cast<std::size_t>(n));
+    scene.sizeScene(n);
     try {
         seatGuests(scene);
         FAIL() << "all " << n << " seated";
     } catch (const SeatingJam& e) {
-        std::cmatch m;
-        ASSERT_TRUE(std::regex_search(e.what(), m, std::regex("posadzono ([0-9]+) z ([0-9]+) ")));
-        EXPECT_LT(std::stoi(m[1]), n);
-        EXPECT_EQ(std::stoi(m[2]), n);
+        EXPECT_LT(e.seated, n);
+        EXPECT_EQ(e.count, n);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromTwoHundredTen, CrowdedCounts, testing::Values(210, 250, 266));
+INSTANTIATE_TEST_SUITE_P(AboveTheLargestAccepted, CrowdedCounts, testing::Values(210, 250, 266));
+
+// What a jam advises follows how often the count is seated at all: another
+// try where one often helps, fewer guests where it seldom does. A run of a
+// given seed is tried again only with another seed.
+TEST(SeatingJam, AdviceFitsTheCountAndHowItCanBeTriedAgain)
+{
+    using Retry = SeatingJam::Retry;
+    const std::string often = ": tylu biesiadników udaje się rozsadzić tylko czasem, zależnie od ziarna, a do 195 zawsze.";
+    const std::string seldom = "Zmniejsz ich liczbę: tylu biesiadników udaje się rozsadzić rzadko, mniej więcej raz na "
+                               "tysiąc prób; do 205 często, a do 195 zawsze.";
+    const struct {
+        std::int32_t count;
+        Retry retry;
+        std::string advice;
+    } cases[] = {
+        {largestAlwaysSeated, Retry::again, "Spróbuj ponownie."},
+        {largestAlwaysSeated, Retry::anotherSeed, "Podaj inne --seed."},
+        {largestAlwaysSeated + 1, Retry::again, "Spróbuj ponownie" + often},
+        {largestOftenSeated, Retry::anotherSeed, "Podaj inne --seed" + often},
+        {largestOftenSeated + 1, Retry::again, seldom},
+        {largestSeatedCount, Retry::anotherSeed, seldom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(SeatingJam::message(150, c.count, c.retry),
+                  "Zabrakło miejsca przy stole: posadzono 150 z " + std::to_string(c.count) + " biesiadników. " +
+                      c.advice);
+    }
+}
 
 struct RoomCase {
     const char* what;

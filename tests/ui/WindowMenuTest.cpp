@@ -282,7 +282,7 @@ void WindowMenuTest::entriesFollowTheRun()
     QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, copyCommandText}));
 
     // A jam leaves no run to make again, only its picture.
-    child<SpinEdit>(*form_, "SpinEdit1")->setValue(250);
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(208);
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
     QCOMPARE(enabled(), (QStringList{savePictureText}));

@@ -585,11 +585,10 @@ void WindowTest::countThatCannotFitIsRefusedAndTheRunGoesOn()
     const QSize windowSize = form_->size();
     const Snapshot picture = child<ImageView>(*form_, "Image1")->picture();
 
-    child<SpinEdit>(*form_, "SpinEdit1")->setValue(300);
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(209);
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
-    QCOMPARE(errors_[0].text,
-             QString::fromUtf8("Nie da się rozsadzić 300 biesiadników: tylu nie zmieści się na obrazie."));
+    QCOMPARE(errors_[0].text, QString::fromUtf8("Nie da się rozsadzić 209 biesiadników: obraz pomieści najwyżej 208."));
     QVERIFY(form_->scene().mans == seated);
     QCOMPARE(form_->scene().licznik, 3);
     QCOMPARE(form_->size(), windowSize);
@@ -618,13 +617,14 @@ void WindowTest::seatingJamStopsTheRun()
 {
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
     start();
-    child<SpinEdit>(*form_, "SpinEdit1")->setValue(250);
+    // A count one seed in a thousand seats: the advice is fewer guests.
+    child<SpinEdit>(*form_, "SpinEdit1")->setValue(208);
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
     QVERIFY2(errors_[0].text.startsWith(QString::fromUtf8("Zabrakło miejsca przy stole: posadzono ")),
              qPrintable(errors_[0].text));
-    QVERIFY(errors_[0].text.endsWith(
-        QString::fromUtf8(" z 250 biesiadników. Spróbuj ponownie lub zmniejsz ich liczbę.")));
+    QVERIFY2(errors_[0].text.contains(QString::fromUtf8(" z 208 biesiadników. Zmniejsz ich liczbę: ")),
+             qPrintable(errors_[0].text));
     QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
     QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
 
