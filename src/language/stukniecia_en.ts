@@ -158,6 +158,20 @@ Without options it opens the window; with --frames or --video it saves the run w
     </message>
 </context>
 <context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Nieznany błąd</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Nie zapisano obrazu %1: %2.</source>
+        <translation>Could not save the picture %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>WindowStartup</name>
     <message>
         <source>%1 nieustawiona</source>
@@ -178,6 +192,156 @@ Bez okna przebieg zapiszesz opcją --frames KATALOG (klatki BMP) lub --video PLI
         <translation>%1: cannot open the window: %2.
 Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a video), e.g.: %1 --guests 30 --video stukniecia.mp4
 </translation>
+    </message>
+</context>
+<context>
+    <name>stukniecia::SaveFileDialog</name>
+    <message>
+        <source>&amp;Zapisz</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>stukniecia::TForm1</name>
+    <message>
+        <source>Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym</source>
+        <translation>Super hyper simulation - how many clinks of glasses it takes for everyone to clink with everyone</translation>
+    </message>
+    <message>
+        <source>Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.</source>
+        <translation>Choose the folder to save the program&apos;s output picture files in.</translation>
+    </message>
+    <message>
+        <source>Wstrzymaj</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Wznów</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Film MP4 (H.264)</source>
+        <translation>MP4 video (H.264)</translation>
+    </message>
+    <message>
+        <source>Film WebM (VP9)</source>
+        <translation>WebM video (VP9)</translation>
+    </message>
+    <message>
+        <source>Film MKV bez strat (FFV1)</source>
+        <translation>Lossless MKV video (FFV1)</translation>
+    </message>
+    <message>
+        <source>Animacja GIF</source>
+        <translation>GIF animation</translation>
+    </message>
+    <message>
+        <source>%1 lub %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Ilość biesiadników:</source>
+        <translation>Number of guests:</translation>
+    </message>
+    <message>
+        <source>Szybkość:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Symuluj stuknięcia</source>
+        <translation>Simulate clinks</translation>
+    </message>
+    <message>
+        <source>Lokalizacja zapisu graficznych plików wyjściowych:</source>
+        <translation>Where to save the output picture files:</translation>
+    </message>
+    <message>
+        <source>Przeglądaj...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Zapisuj wyjście na dysk</source>
+        <translation>Save output to disk</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Zapisz film…</source>
+        <translation>Save video…</translation>
+    </message>
+    <message>
+        <source>Następne stuknięcie</source>
+        <translation>Next clink</translation>
+    </message>
+    <message>
+        <source>Kopiuj polecenie</source>
+        <translation>Copy command</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Obraz BMP (*.bmp)</source>
+        <translation>BMP image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Nie zapisano filmu %1: film może być plikiem %2.</source>
+        <translation>Could not save the video %1: a video can be a %2 file.</translation>
+    </message>
+    <message>
+        <source>Nie ma obrazu symulacji: nie udało się go utworzyć przy uruchomieniu programu</source>
+        <translation>There is no simulation picture: it could not be made when the program started</translation>
+    </message>
+</context>
+<context>
+    <name>stukniecia::VideoProgressDialog</name>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zapisywanie filmu %1
+%2</source>
+        <translation>Saving the video %1
+%2</translation>
+    </message>
+    <message>
+        <source>Szacowanie pozostałego czasu…</source>
+        <translation>Estimating the time left…</translation>
+    </message>
+    <message>
+        <source>Zostało około %1 s</source>
+        <translation>About %1 s left</translation>
+    </message>
+    <message>
+        <source>Zostało około %1 min %2 s</source>
+        <translation>About %1 min %2 s left</translation>
+    </message>
+    <message>
+        <source>Zostało około %1 godz. %2 min</source>
+        <translation>About %1 h %2 min left</translation>
+    </message>
+</context>
+<context>
+    <name>stukniecia::VideoSaving</name>
+    <message>
+        <source>Nie zapisano filmu %1: brak pamięci.</source>
+        <translation>Could not save the video %1: out of memory.</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@ void ErrorHandler::run(const std::function<void()>& handler) noexcept
     } catch (const std::exception& e) {
         show(QString::fromUtf8(e.what()));
     } catch (...) {
-        show(QStringLiteral("Nieznany błąd"));
+        show(QCoreApplication::translate("ErrorHandler", "Nieznany błąd"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "SystemErrorText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 
@@ -16,7 +17,8 @@ namespace {
 
 QString failure(const QString& path, int error)
 {
-    return QStringLiteral("Nie zapisano obrazu %1: %2.").arg(path, QString::fromStdString(systemErrorText(error)));
+    return QCoreApplication::translate("PictureFile", "Nie zapisano obrazu %1: %2.")
+        .arg(path, QString::fromStdString(systemErrorText(error)));
 }
 
 // The snapshot's pixels are 0xFFRRGGBB, QImage's RGB32; PNG keeps each one

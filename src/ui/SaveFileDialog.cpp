@@ -15,7 +15,7 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const SaveFileRequest& request, 
     setFileMode(AnyFile);
     setWindowModality(Qt::ApplicationModal);
     // Qt's Polish has "Zachowaj"; the menu entry that opens it says "Zapisz".
-    setLabelText(Accept, QStringLiteral("&Zapisz"));
+    setLabelText(Accept, tr("&Zapisz"));
     setNameFilters(request.nameFilters);
     takeSuffixOf(request.nameFilters.value(0));
     selectFile(request.proposedName);

@@ -42,24 +42,37 @@ namespace {
 constexpr int panelHeight = 89;
 constexpr QSize designedClientSize(665, 561);
 
-const QString caption = QStringLiteral(
-    "Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym");
-const QString folderPickerCaption =
-    QStringLiteral("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.");
-const QString pauseText = QStringLiteral("Wstrzymaj");
-const QString resumeText = QStringLiteral("Wznów");
+QString caption()
+{
+    return TForm1::tr("Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym");
+}
+
+QString folderPickerCaption()
+{
+    return TForm1::tr("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.");
+}
+
+QString pauseText()
+{
+    return TForm1::tr("Wstrzymaj");
+}
+
+QString resumeText()
+{
+    return TForm1::tr("Wznów");
+}
 
 QString videoKind(VideoCodec codec)
 {
     switch (codec) {
     case VideoCodec::h264:
-        return QStringLiteral("Film MP4 (H.264)");
+        return TForm1::tr("Film MP4 (H.264)");
     case VideoCodec::vp9:
-        return QStringLiteral("Film WebM (VP9)");
+        return TForm1::tr("Film WebM (VP9)");
     case VideoCodec::ffv1:
-        return QStringLiteral("Film MKV bez strat (FFV1)");
+        return TForm1::tr("Film MKV bez strat (FFV1)");
     case VideoCodec::gif:
-        return QStringLiteral("Animacja GIF");
+        return TForm1::tr("Animacja GIF");
     }
     return {};
 }
@@ -73,14 +86,14 @@ QStringList videoNameFilters()
     return filters;
 }
 
-// ".mp4, .webm, .mkv lub .gif"
+// ".mp4, .webm, .mkv lub .gif" in Polish
 QString videoExtensions()
 {
     QStringList extensions;
     for (const VideoFormat& format : videoFormats())
         extensions << QString::fromStdString(format.extension);
     const QString last = extensions.takeLast();
-    return extensions.join(QStringLiteral(", ")) + QStringLiteral(" lub ") + last;
+    return TForm1::tr("%1 lub %2").arg(extensions.join(QStringLiteral(", ")), last);
 }
 
 // Rendered from the SVG icon at build time, at the sizes desktops ask for.
@@ -151,7 +164,7 @@ TForm1::~TForm1() = default;
 void TForm1::setUpForm()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(caption);
+    setWindowTitle(caption());
     setWindowIcon(programIcon());
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(designedClientSize);
@@ -170,9 +183,9 @@ void TForm1::createPanel()
     // The labels end where the next control begins, in Tahoma as in the wider
     // faces a machine may have instead: Label1 8 px and Label2 1 px left of
     // the layout's 433 and 210.
-    Label1 = label(QStringLiteral("Ilość biesiadników:"), Panel1, "Label1", {425, 8});
-    Label2 = label(QStringLiteral("Szybkość:"), Panel1, "Label2", {209, 13});
-    Button1 = button(QStringLiteral("Symuluj stuknięcia"), Panel1, "Button1", {8, 8, 177, 25});
+    Label1 = label(tr("Ilość biesiadników:"), Panel1, "Label1", {425, 8});
+    Label2 = label(tr("Szybkość:"), Panel1, "Label2", {209, 13});
+    Button1 = button(tr("Symuluj stuknięcia"), Panel1, "Button1", {8, 8, 177, 25});
 
     SpinEdit1 = named(new SpinEdit(Panel1), "SpinEdit1");
     SpinEdit1->setGeometry(528, 5, 65, 22);
@@ -186,7 +199,7 @@ void TForm1::createPanel()
 
 void TForm1::createSaveGroup()
 {
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Lokalizacja zapisu graficznych plików wyjściowych:"), Panel1),
+    GroupBox1 = named(new QGroupBox(tr("Lokalizacja zapisu graficznych plików wyjściowych:"), Panel1),
                       "GroupBox1");
     // Qt's styles put the title above the frame, not on its top line, and keep
     // a margin inside it: the group is 4 px taller (47, not 43), its controls
@@ -198,9 +211,9 @@ void TForm1::createSaveGroup()
     Edit1 = named(new QLineEdit(QString::fromStdString(defaultFolderText()), GroupBox1), "Edit1");
     Edit1->setGeometry(8, 19, 242, Edit1->sizeHint().height()); // height fitted to the font
 
-    Button2 = button(QStringLiteral("Przeglądaj..."), GroupBox1, "Button2", {256, 19, 89, 25});
+    Button2 = button(tr("Przeglądaj..."), GroupBox1, "Button2", {256, 19, 89, 25});
 
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Zapisuj wyjście na dysk"), GroupBox1), "CheckBox1");
+    CheckBox1 = named(new QCheckBox(tr("Zapisuj wyjście na dysk"), GroupBox1), "CheckBox1");
     CheckBox1->setGeometry(425, 19, 157, 17);
 }
 
@@ -215,13 +228,13 @@ void TForm1::createMenu()
         line->setSeparator(true);
         Image1->addAction(line);
     };
-    savePicture_ = menuEntry(QStringLiteral("Zapisz obraz…"), Qt::CTRL | Qt::Key_S, "savePicture");
-    saveVideo_ = menuEntry(QStringLiteral("Zapisz film…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, "saveVideo");
+    savePicture_ = menuEntry(tr("Zapisz obraz…"), Qt::CTRL | Qt::Key_S, "savePicture");
+    saveVideo_ = menuEntry(tr("Zapisz film…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, "saveVideo");
     separator();
-    pause_ = menuEntry(pauseText, Qt::CTRL | Qt::Key_P, "pause");
-    step_ = menuEntry(QStringLiteral("Następne stuknięcie"), Qt::CTRL | Qt::Key_N, "step");
+    pause_ = menuEntry(pauseText(), Qt::CTRL | Qt::Key_P, "pause");
+    step_ = menuEntry(tr("Następne stuknięcie"), Qt::CTRL | Qt::Key_N, "step");
     separator();
-    copyCommand_ = menuEntry(QStringLiteral("Kopiuj polecenie"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, "copyCommand");
+    copyCommand_ = menuEntry(tr("Kopiuj polecenie"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, "copyCommand");
     Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -357,7 +370,7 @@ void TForm1::TrackBar1Change()
 
 void TForm1::Button2Click()
 {
-    QString folder = folderPicker_->pickFolder(this, folderPickerCaption);
+    QString folder = folderPicker_->pickFolder(this, folderPickerCaption());
     if (folder.isEmpty())
         return;
     if (!folder.endsWith(u'/'))
@@ -372,8 +385,7 @@ void TForm1::savePictureClick()
     if (picture.isNull())
         return;
     const QString path = saveFilePicker_->pickSaveFile(
-        this, {QStringLiteral("Zapisz obraz"),
-               {QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("Obraz BMP (*.bmp)")},
+        this, {tr("Zapisz obraz"), {tr("Obraz PNG (*.png)"), tr("Obraz BMP (*.bmp)")},
                QStringLiteral("stukniecia-%1-%2.png").arg(scene_.mans.size()).arg(scene_.licznik)});
     if (path.isEmpty())
         return;
@@ -389,12 +401,12 @@ void TForm1::saveVideoClick()
         return;
     const RunRecipe run = *run_;
     const QString path = saveFilePicker_->pickSaveFile(
-        this, {QStringLiteral("Zapisz film"), videoNameFilters(), QStringLiteral("stukniecia-%1.mp4").arg(run.guests)});
+        this, {tr("Zapisz film"), videoNameFilters(), QStringLiteral("stukniecia-%1.mp4").arg(run.guests)});
     if (path.isEmpty())
         return;
     if (!videoFormatFor(path.toStdString()))
         throw std::runtime_error(
-            QStringLiteral("Nie zapisano filmu %1: film może być plikiem %2.").arg(path, videoExtensions()).toStdString());
+            tr("Nie zapisano filmu %1: film może być plikiem %2.").arg(path, videoExtensions()).toStdString());
     videoSaving_->start(run, path);
 }
 
@@ -441,7 +453,7 @@ void TForm1::showRunState()
     savePicture_->setEnabled(!Image1->picture().isNull());
     saveVideo_->setEnabled(run_ && !videoSaving_->busy());
     pause_->setEnabled(runGoing());
-    pause_->setText(paused_ ? resumeText : pauseText);
+    pause_->setText(paused_ ? resumeText() : pauseText());
     step_->setEnabled(stepAllowed());
     copyCommand_->setEnabled(run_.has_value());
 }
@@ -463,7 +475,8 @@ void TForm1::showBitmap()
 SceneBitmap& TForm1::bitmap()
 {
     if (!bmp_)
-        throw std::runtime_error("Nie ma obrazu symulacji: nie udało się go utworzyć przy uruchomieniu programu");
+        throw std::runtime_error(
+            tr("Nie ma obrazu symulacji: nie udało się go utworzyć przy uruchomieniu programu").toStdString());
     return *bmp_;
 }
 

@@ -20,8 +20,8 @@ constexpr double firstEstimateSeconds = 1.0;
 VideoProgressDialog::VideoProgressDialog(QWidget* parent, const QString& path)
     : QProgressDialog(parent), path_(QFileInfo(path).fileName())
 {
-    setWindowTitle(QStringLiteral("Zapisz film"));
-    setCancelButtonText(QStringLiteral("Anuluj"));
+    setWindowTitle(tr("Zapisz film"));
+    setCancelButtonText(tr("Anuluj"));
     setRange(0, barSteps);
     setMinimumDuration(0);
     setAutoClose(false);
@@ -32,24 +32,21 @@ VideoProgressDialog::VideoProgressDialog(QWidget* parent, const QString& path)
 
 void VideoProgressDialog::showProgress(std::int64_t done, std::int64_t total, double elapsedSeconds)
 {
-    setLabelText(QStringLiteral("Zapisywanie filmu %1\n%2").arg(path_, timeLeftText(done, total, elapsedSeconds)));
+    setLabelText(tr("Zapisywanie filmu %1\n%2").arg(path_, timeLeftText(done, total, elapsedSeconds)));
     setValue(total > 0 ? static_cast<int>(done * barSteps / total) : 0);
 }
 
 QString timeLeftText(std::int64_t done, std::int64_t total, double elapsedSeconds)
 {
     if (done <= 0 || total <= 0 || elapsedSeconds < firstEstimateSeconds)
-        return QStringLiteral("Szacowanie pozostałego czasu…");
+        return VideoProgressDialog::tr("Szacowanie pozostałego czasu…");
     const double left = elapsedSeconds * static_cast<double>(total - done) / static_cast<double>(done);
     const auto seconds = static_cast<std::int64_t>(std::ceil(left));
-    QString text;
     if (seconds < 60)
-        text = QStringLiteral("%1 s").arg(seconds);
-    else if (seconds < 3600)
-        text = QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
-    else
-        text = QStringLiteral("%1 godz. %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
-    return QStringLiteral("Zostało około ") + text;
+        return VideoProgressDialog::tr("Zostało około %1 s").arg(seconds);
+    if (seconds < 3600)
+        return VideoProgressDialog::tr("Zostało około %1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    return VideoProgressDialog::tr("Zostało około %1 godz. %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
 }
 
 } // namespace stukniecia

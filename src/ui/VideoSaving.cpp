@@ -79,7 +79,8 @@ ExportJobResult VideoSaving::runJob(const ExportOptions& options, const std::str
             job->cancel();
     }
     if (!job)
-        return {ExportJobResult::Outcome::failed, "Nie zapisano filmu " + *options.videoFile + ": brak pamięci."};
+        return {ExportJobResult::Outcome::failed,
+                tr("Nie zapisano filmu %1: brak pamięci.").arg(QString::fromStdString(*options.videoFile)).toStdString()};
     return job->run();
 }
 
