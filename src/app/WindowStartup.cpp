@@ -200,6 +200,8 @@ std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv)
 
 void prepareWindowApplication(QApplication& app)
 {
+    // The desktop matches the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STUKNIECIA_APP_ID));
     installUserLanguage(app);
     addTahomaFaces();
 }

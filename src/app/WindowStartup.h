@@ -15,9 +15,10 @@ namespace stukniecia {
 // to open.
 std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv);
 
-// What the window needs before it is made: the user's language, ours and
-// Qt's own (UserLanguage.h), and the Tahoma-compatible faces for the widgets
-// and the picture.
+// What the window needs before it is made: the application id its desktop
+// entry is named by, the user's language, ours and Qt's own
+// (UserLanguage.h), and the Tahoma-compatible faces for the widgets and the
+// picture.
 void prepareWindowApplication(QApplication& app);
 
 // The Tahoma-compatible faces as Qt application fonts, so that the widgets'
