@@ -3,20 +3,36 @@
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "ExportModuleLoader.h"
+#include "SystemErrorText.h"
 #include "UserLanguage.h"
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace stukniecia {
 
 namespace {
 
-void print(std::FILE* stream, const QString& text)
+bool print(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
+}
+
+// What was asked for on stdout; as in GNU tools, output that cannot be
+// written (a full disk, a closed file) fails the program, with the reason.
+int answer(const QString& text)
+{
+    if (print(stdout, text))
+        return exitSuccess;
+    const QString reason = QString::fromStdString(systemErrorText(errno));
+    print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") +
+                      QCoreApplication::translate("Program", "Nie wypisano na standardowe wyjście: %1.").arg(reason) +
+                      u'\n');
+    return exitFailure;
 }
 
 } // namespace
@@ -29,11 +45,9 @@ int runWithoutWindow(QCoreApplication& app)
     const CommandLine line(app.arguments());
     switch (line.request()) {
     case CommandLine::Request::help:
-        print(stdout, line.helpText());
-        return exitSuccess;
+        return answer(line.helpText());
     case CommandLine::Request::version:
-        print(stdout, CommandLine::versionText() + u'\n');
-        return exitSuccess;
+        return answer(CommandLine::versionText() + u'\n');
     case CommandLine::Request::mistake:
         print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + line.mistake() + u'\n' +
                           line.usageLine() + u'\n');
