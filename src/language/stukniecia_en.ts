@@ -172,6 +172,13 @@ Without options it opens the window; with --frames or --video it saves the run w
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Nie wypisano na standardowe wyjście: %1.</source>
+        <translation>Cannot write to standard output: %1.</translation>
+    </message>
+</context>
+<context>
     <name>WindowStartup</name>
     <message>
         <source>%1 nieustawiona</source>
