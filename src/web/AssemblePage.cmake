@@ -1,0 +1,20 @@
+# Makes the one-file page: the template with its style, the core's script
+# (the WebAssembly inside it) and the page's script put in place.
+#   cmake -DTEMPLATE=page.html -DCORE=stukniecia_core.js -DOUTPUT=stukniecia.html -P AssemblePage.cmake
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(folder ${TEMPLATE} DIRECTORY)
+file(READ ${TEMPLATE} page)
+file(READ ${folder}/page.css style)
+file(READ ${CORE} core)
+file(READ ${folder}/page.js script)
+foreach(part core script)
+  string(FIND "${${part}}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${part} holds </script and cannot be inlined")
+  endif()
+endforeach()
+string(REPLACE "/*@style@*/" "${style}" page "${page}")
+string(REPLACE "/*@core@*/" "${core}" page "${page}")
+string(REPLACE "/*@script@*/" "${script}" page "${page}")
+file(WRITE ${OUTPUT}.part "${page}")
+file(RENAME ${OUTPUT}.part ${OUTPUT})
