@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cassert>
 #include <charconv>
+#include <cstdio>
+#include <version>
 
 namespace stukniecia {
 
@@ -57,9 +59,17 @@ std::string decimalText(double value, int decimals)
     // Not printf: Qt sets the C library's locale from the environment, whose
     // decimal point need not be the language's (nor a locale installed).
     char text[400];
+#if defined(__cpp_lib_to_chars)
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     assert(written.ec == std::errc());
     std::string out(text, written.ptr);
+#else
+    // libc++ before 17 (emscripten's, for the browser page) has no
+    // floating-point to_chars; there the C library's locale stays "C".
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    assert(length > 0 && static_cast<std::size_t>(length) < sizeof text);
+    std::string out(text, static_cast<std::size_t>(length));
+#endif
     if (const std::size_t point = out.find('.'); point != std::string::npos)
         out[point] = decimalPoint.load();
     return out;
