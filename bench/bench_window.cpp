@@ -21,10 +21,6 @@
 //   the QPainter program's.
 // - ScaledAgainstOneToOne: the picture shown at 0.94 (a 1920 × 1080
 //   screen's fit) against the same run shown at 1:1.
-// - RepaintBands: the partial repaint as the window makes it (bands of
-//   RepaintArea's default height) against one rectangle round everything a
-//   display frame changed, and against bands of 8 rows joined 32 pixels
-//   apart (many small rectangles): CPU per tick, rectangles and pixels.
 #include "ChildProcess.h"
 #include "PairedRatios.h"
 #include "XvfbDisplay.h"
@@ -235,31 +231,6 @@ void BM_ScaledAgainstOneToOne_xcb(benchmark::State& state)
         bench::quantile(each(results, [](auto& r) { return r[1].cpuPerTick() * 1e6; }), 0.5);
 }
 
-void BM_RepaintBands_xcb(benchmark::State& state)
-{
-    if (!haveXvfb(state))
-        return;
-    const std::string n = std::to_string(guests);
-    const auto results = rounds(state, {{"bench_window_run", {n}, guests},
-                                        {"bench_window_run", {n, "1", "0", "1024", "1280"}, guests},
-                                        {"bench_window_run", {n, "1", "0", "8", "32"}, guests}});
-    if (results.empty())
-        return;
-    bench::reportRatios(state, each(results, [](auto& r) { return r[0].cpuPerTick() / r[1].cpuPerTick(); }),
-                        "cpu_vs_one_rectangle");
-    bench::reportRatios(state, each(results, [](auto& r) { return r[0].cpuPerTick() / r[2].cpuPerTick(); }),
-                        "cpu_vs_fine_bands");
-    const char* names[] = {"bands", "one_rectangle", "fine_bands"};
-    for (std::size_t s = 0; s < 3; ++s) {
-        state.counters[std::string(names[s]) + "_cpu_us_per_tick"] =
-            bench::quantile(each(results, [s](auto& r) { return r[s].cpuPerTick() * 1e6; }), 0.5);
-        state.counters[std::string(names[s]) + "_rects_per_paint"] =
-            bench::quantile(each(results, [s](auto& r) { return double(r[s].rects) / r[s].paints; }), 0.5);
-        state.counters[std::string(names[s]) + "_kpixels_per_paint"] =
-            bench::quantile(each(results, [s](auto& r) { return double(r[s].pixels) / r[s].paints / 1000; }), 0.5);
-    }
-}
-
 BENCHMARK(BM_Window100GuestsAt1Ms_offscreen)
     ->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window100GuestsAt1Ms_xcb)
@@ -268,7 +239,6 @@ BENCHMARK(BM_Window100GuestsAt1Ms_xcb)
 BENCHMARK(BM_AgainstPlainPrograms_xcb)->Iterations(9)->Unit(benchmark::kSecond);
 BENCHMARK(BM_PeakMemory150Guests_xcb)->Iterations(5)->Unit(benchmark::kSecond);
 BENCHMARK(BM_ScaledAgainstOneToOne_xcb)->Iterations(9)->Unit(benchmark::kSecond);
-BENCHMARK(BM_RepaintBands_xcb)->Iterations(9)->Unit(benchmark::kSecond);
 
 } // namespace
 

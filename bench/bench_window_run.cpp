@@ -3,12 +3,10 @@
 // tick's picture handed to the image control. Prints the figures of
 // bench_window_figures.h.
 //
-//   bench_window_run [guests [seed [scale [bandHeight joinGap]]]]
+//   bench_window_run [guests [seed [scale]]]
 //
 // With a scale above 0, the window is resized after the start so that the
 // picture is shown at that scale (0.94 is what a 1920 × 1080 screen gives).
-// With a band height and a join gap, the image control's partial repaints
-// follow the changes in bands of that many rows (see RepaintArea).
 #include "bench_window_figures.h"
 
 #include "ImageView.h"
@@ -55,8 +53,6 @@ int main(int argc, char** argv)
     TForm1 form(WindowOptions{guests, seed});
     PaintCounter counter;
     ImageView& image = *child<ImageView>(form, "Image1");
-    if (argc > 5)
-        image.setRepaintBands(std::atoi(argv[4]), std::atoi(argv[5]));
     image.installEventFilter(&counter);
     child<TrackBar>(form, "TrackBar1")->setPosition(999);
     form.show();

@@ -72,12 +72,6 @@ void ImageView::releasePicture()
     picture_ = Snapshot();
 }
 
-void ImageView::setRepaintBands(int bandHeight, int joinGap)
-{
-    changed_ = RepaintArea(bandHeight, joinGap);
-    wholeChanged_ = true;
-}
-
 void ImageView::noteChanges(const Snapshot& next)
 {
     const PictureTrail::Step step = trail_.follow(next);

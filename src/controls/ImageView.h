@@ -49,12 +49,6 @@ public:
     // Where the picture is drawn inside the widget.
     QRect pictureRect() const;
 
-    // How closely a partial repaint follows what changed: bands of picture
-    // rows, a band's parts joined when less than a gap apart (see
-    // RepaintArea). A band as high as the picture with a gap as wide is one
-    // rectangle round everything a display frame changed.
-    void setRepaintBands(int bandHeight, int joinGap);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -16,8 +16,11 @@ namespace stukniecia {
 // rectangle per row to paint and to send to the display, the whole picture
 // a million pixels; a few pixels more per band cost less than either.
 //
-// Measured (bench_window RepaintBands: 100 guests at 1 ms on xcb, the sides
-// in turn for 9 rounds, median of the paired ratios with quartiles): bands
+// Measured when the bands were chosen (bench_window RepaintBands, which
+// turned the image control's bands as the program never does; it is there
+// at commit 5a59795: build it and run bench_window
+// --benchmark_filter=RepaintBands. 100 guests at 1 ms on xcb, the sides in
+// turn for 9 rounds, median of the paired ratios with quartiles): bands
 // of 32 rows joined 64 pixels apart, 68 rectangles and 195,000 pixels a
 // repaint, take 0.91 (0.89–0.94) of the process's CPU per tick of bands of
 // 8 joined 32 apart (382 rectangles, 70,000 pixels) and 0.76 (0.76–0.79)

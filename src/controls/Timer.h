@@ -29,9 +29,6 @@ public:
     void setEnabled(bool enabled);
     void setInterval(int milliseconds);
 
-    // Milliseconds to the next tick, -1 while no countdown runs.
-    int remainingTime() const { return timer_.remainingTime(); }
-
 signals:
     void tick();
 

@@ -2,10 +2,10 @@
 
 #include "DialogSaveFilePicker.h"
 #include "FrameFiles.h"
-#include "IconPixels.h"
 #include "ImageView.h"
 #include "ModelErrors.h"
 #include "Panel.h"
+#include "PictureMenu.h"
 #include "PictureFile.h"
 #include "Random.h"
 #include "Seating.h"
@@ -22,15 +22,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -38,28 +32,9 @@ namespace stukniecia {
 
 namespace {
 
-// The layout is laid out in pixels at 96 dpi; Qt scales them with the screen.
-constexpr int panelHeight = 89;
-constexpr QSize designedClientSize(665, 561);
-
-QString caption()
-{
-    return TForm1::tr("Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym");
-}
-
 QString folderPickerCaption()
 {
     return TForm1::tr("Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.");
-}
-
-QString pauseText()
-{
-    return TForm1::tr("Wstrzymaj");
-}
-
-QString resumeText()
-{
-    return TForm1::tr("Wznów");
 }
 
 QString videoKind(VideoCodec codec)
@@ -96,18 +71,6 @@ QString videoExtensions()
     return TForm1::tr("%1 lub %2").arg(extensions.join(QStringLiteral(", ")), last);
 }
 
-// Rendered from the SVG icon at build time, at the sizes desktops ask for.
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const IconPixels& rendered : programIconPixels()) {
-        const QImage image(reinterpret_cast<const uchar*>(rendered.pixels), rendered.size, rendered.size,
-                           QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
-}
-
 template <class Widget>
 Widget* named(Widget* widget, const char* name)
 {
@@ -115,44 +78,16 @@ Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
-QLabel* label(const QString& text, QWidget* parent, const char* name, QPoint topLeft)
-{
-    auto* l = named(new QLabel(text, parent), name);
-    l->move(topLeft);
-    l->adjustSize(); // sized to its text
-    return l;
-}
-
-QPushButton* button(const QString& text, QWidget* parent, const char* name, QRect geometry)
-{
-    auto* b = named(new QPushButton(text, parent), name);
-    b->setGeometry(geometry);
-    // Enter clicks the focused button, as Space does; in a plain window this
-    // makes neither of them a default button.
-    b->setAutoDefault(true);
-    return b;
-}
-
 } // namespace
 
 TForm1::TForm1(WindowOptions options, QWidget* parent)
     : QWidget(parent), options_(options), saveFilePicker_(std::make_unique<DialogSaveFilePicker>())
 {
-    setUpForm();
-    createImage();
-    createMenu();
-    createPanel();
-    createSaveGroup();
+    static_cast<FormLayout&>(*this) = layOutForm(*this);
+    SpinEdit1->setValue(options_.guests);
+    menu_ = new PictureMenu(*Image1);
     Timer1 = named(new Timer(this), "Timer1");
     videoSaving_ = new VideoSaving(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel1);
-    layout->addWidget(Image1, 1);
-
-    arrangeTabOrder();
     connectHandlers();
     errors_.run([this] { FormCreate(); });
     showRunState();
@@ -160,102 +95,6 @@ TForm1::TForm1(WindowOptions options, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::setUpForm()
-{
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(caption());
-    setWindowIcon(programIcon());
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    resize(designedClientSize);
-}
-
-void TForm1::createImage()
-{
-    Image1 = named(new ImageView(this), "Image1");
-}
-
-void TForm1::createPanel()
-{
-    Panel1 = named(new Panel(this), "Panel1");
-    Panel1->setFixedHeight(panelHeight);
-
-    // The labels end where the next control begins, in Tahoma as in the wider
-    // faces a machine may have instead: Label1 8 px and Label2 1 px left of
-    // the layout's 433 and 210.
-    Label1 = label(tr("Ilość biesiadników:"), Panel1, "Label1", {425, 8});
-    Label2 = label(tr("Szybkość:"), Panel1, "Label2", {209, 13});
-    Button1 = button(tr("Symuluj stuknięcia"), Panel1, "Button1", {8, 8, 177, 25});
-
-    SpinEdit1 = named(new SpinEdit(Panel1), "SpinEdit1");
-    SpinEdit1->setGeometry(528, 5, 65, 22);
-    SpinEdit1->setValue(options_.guests);
-
-    // 32 high, not 45: Qt draws the tick marks along the slider's bottom edge,
-    // which at 45 would run through the save group's title.
-    TrackBar1 = named(new TrackBar(Panel1), "TrackBar1");
-    TrackBar1->setGeometry(264, 8, 150, 32);
-}
-
-void TForm1::createSaveGroup()
-{
-    GroupBox1 = named(new QGroupBox(tr("Lokalizacja zapisu graficznych plików wyjściowych:"), Panel1),
-                      "GroupBox1");
-    // Qt's styles put the title above the frame, not on its top line, and keep
-    // a margin inside it: the group is 4 px taller (47, not 43), its controls
-    // start 19 px down, below the title (Edit1 3 px, Button2 4 px, CheckBox1
-    // 1 px lower than laid out), and CheckBox1 ends inside the frame (157 px
-    // wide, not 162).
-    GroupBox1->setGeometry(8, 40, 585, 47);
-
-    Edit1 = named(new QLineEdit(QString::fromStdString(defaultFolderText()), GroupBox1), "Edit1");
-    Edit1->setGeometry(8, 19, 242, Edit1->sizeHint().height()); // height fitted to the font
-
-    Button2 = button(tr("Przeglądaj..."), GroupBox1, "Button2", {256, 19, 89, 25});
-
-    CheckBox1 = named(new QCheckBox(tr("Zapisuj wyjście na dysk"), GroupBox1), "CheckBox1");
-    CheckBox1->setGeometry(425, 19, 157, 17);
-}
-
-// The window's own keys: none that a control of the panel uses while it has
-// the focus (arrows, page keys, Home and End, Space and Return, digits and
-// the fields' editing keys, Qt's Ctrl+E, Ctrl+K and Ctrl+U on X11 among
-// them), so each works wherever the focus is.
-void TForm1::createMenu()
-{
-    const auto separator = [this] {
-        auto* line = new QAction(Image1);
-        line->setSeparator(true);
-        Image1->addAction(line);
-    };
-    savePicture_ = menuEntry(tr("Zapisz obraz…"), Qt::CTRL | Qt::Key_S, "savePicture");
-    saveVideo_ = menuEntry(tr("Zapisz film…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, "saveVideo");
-    separator();
-    pause_ = menuEntry(pauseText(), Qt::CTRL | Qt::Key_P, "pause");
-    step_ = menuEntry(tr("Następne stuknięcie"), Qt::CTRL | Qt::Key_N, "step");
-    separator();
-    copyCommand_ = menuEntry(tr("Kopiuj polecenie"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, "copyCommand");
-    Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-// A shortcut of the whole window; the menu shows it beside the entry.
-QAction* TForm1::menuEntry(const QString& text, const QKeySequence& shortcut, const char* name)
-{
-    auto* action = named(new QAction(text, Image1), name);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    Image1->addAction(action);
-    return action;
-}
-
-void TForm1::arrangeTabOrder()
-{
-    setTabOrder(Button1, SpinEdit1);
-    setTabOrder(SpinEdit1, TrackBar1);
-    setTabOrder(TrackBar1, Edit1);
-    setTabOrder(Edit1, Button2);
-    setTabOrder(Button2, CheckBox1);
-}
 
 // After every handler, also one that failed, the menu shows what can be done.
 auto TForm1::guarded(void (TForm1::*handler)())
@@ -273,12 +112,12 @@ void TForm1::connectHandlers()
     connect(Timer1, &Timer::tick, this, guarded(&TForm1::Timer1Timer));
     connect(TrackBar1, &TrackBar::changed, this, guarded(&TForm1::TrackBar1Change));
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Click));
-    connect(savePicture_, &QAction::triggered, this, guarded(&TForm1::savePictureClick));
-    connect(saveVideo_, &QAction::triggered, this, guarded(&TForm1::saveVideoClick));
+    connect(menu_->savePicture(), &QAction::triggered, this, guarded(&TForm1::savePictureClick));
+    connect(menu_->saveVideo(), &QAction::triggered, this, guarded(&TForm1::saveVideoClick));
     connect(videoSaving_, &VideoSaving::finished, this, guarded(&TForm1::videoFinished));
-    connect(pause_, &QAction::triggered, this, guarded(&TForm1::pauseClick));
-    connect(step_, &QAction::triggered, this, guarded(&TForm1::stepClick));
-    connect(copyCommand_, &QAction::triggered, this, guarded(&TForm1::copyCommandClick));
+    connect(menu_->pause(), &QAction::triggered, this, guarded(&TForm1::pauseClick));
+    connect(menu_->step(), &QAction::triggered, this, guarded(&TForm1::stepClick));
+    connect(menu_->copyCommand(), &QAction::triggered, this, guarded(&TForm1::copyCommandClick));
 }
 
 void TForm1::FormCreate()
@@ -450,12 +289,14 @@ void TForm1::copyCommandClick()
 
 void TForm1::showRunState()
 {
-    savePicture_->setEnabled(!Image1->picture().isNull());
-    saveVideo_->setEnabled(run_ && !videoSaving_->busy());
-    pause_->setEnabled(runGoing());
-    pause_->setText(paused_ ? resumeText() : pauseText());
-    step_->setEnabled(stepAllowed());
-    copyCommand_->setEnabled(run_.has_value());
+    MenuState state;
+    state.pictureShown = !Image1->picture().isNull();
+    state.runKnown = run_.has_value();
+    state.videoBusy = videoSaving_->busy();
+    state.runGoing = runGoing();
+    state.paused = paused_;
+    state.stepAllowed = stepAllowed();
+    menu_->show(state);
 }
 
 void TForm1::wyswietlLudzi()

@@ -2,6 +2,7 @@
 
 #include "DialogFolderPicker.h"
 #include "ErrorHandler.h"
+#include "FormLayout.h"
 #include "FrameWriter.h"
 #include "RunRecipe.h"
 #include "SaveFilePicker.h"
@@ -14,26 +15,16 @@
 #include <memory>
 #include <optional>
 
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace stukniecia {
 
-class ImageView;
-class Panel;
-class SpinEdit;
+class PictureMenu;
 class Timer;
-class TrackBar;
 class VideoSaving;
 
 // The program's one window: the guest count, the pace and where frames go in
 // the panel on top, the picture below it. Every component carries its name
 // from the layout as its object name too.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private FormLayout {
     Q_OBJECT
 
 public:
@@ -72,13 +63,6 @@ public:
     const std::optional<RunRecipe>& run() const { return run_; }
 
 private:
-    void setUpForm();
-    void createImage();
-    void createPanel();
-    void createSaveGroup();
-    void createMenu();
-    QAction* menuEntry(const QString& text, const QKeySequence& shortcut, const char* name);
-    void arrangeTabOrder();
     void connectHandlers();
 
     auto guarded(void (TForm1::*handler)());
@@ -91,27 +75,11 @@ private:
     void saveFrame() noexcept;
     void reportFrameFailure(const FrameFailure& failure);
 
-    // The components, in the layout's order. Qt's parent-child ownership
-    // deletes them with the window.
-    ImageView* Image1 = nullptr;
-    Panel* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    SpinEdit* SpinEdit1 = nullptr;
-    TrackBar* TrackBar1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
+    // The visual components are the layout's (FormLayout); the timer is
+    // not visual.
     Timer* Timer1 = nullptr;
 
-    // The picture's context menu.
-    QAction* savePicture_ = nullptr;
-    QAction* saveVideo_ = nullptr;
-    QAction* pause_ = nullptr;
-    QAction* step_ = nullptr;
-    QAction* copyCommand_ = nullptr;
+    PictureMenu* menu_ = nullptr;
 
     WindowOptions options_;
     ErrorHandler errors_{this};

@@ -2,20 +2,34 @@
 
 #include "Timer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 using stukniecia::Timer;
 
-// Countdowns are read with remainingTime(); the only waits are lower bounds
-// (qWait waits at least as long as asked), so a slow machine cannot fail them.
+// A countdown is seen in when its tick comes. A tick never comes early, so
+// the waits for none are lower bounds a slow machine cannot fail; where a
+// tick must come before a restarted countdown would give it, the two lie
+// 400 ms or more apart.
+
+namespace {
+
+// Milliseconds from `since` to the timer's next tick, -1 when none comes
+// within `timeoutMs`.
+qint64 nextTickAfter(Timer& timer, const QElapsedTimer& since, int timeoutMs = 5000)
+{
+    QSignalSpy ticks(&timer, &Timer::tick);
+    return ticks.wait(timeoutMs) ? since.elapsed() : -1;
+}
+
+} // namespace
 
 void TimerTest::startsDisabledAt1000Ms()
 {
     Timer timer;
     QVERIFY(!timer.enabled());
     QCOMPARE(timer.interval(), 1000);
-    QCOMPARE(timer.remainingTime(), -1);
 }
 
 void TimerTest::ticksWhenEnabled()
@@ -34,7 +48,6 @@ void TimerTest::intervalZeroGivesNoTicksWhileEnabled()
     timer.setEnabled(true);
     timer.setInterval(0);
     QVERIFY(timer.enabled());
-    QCOMPARE(timer.remainingTime(), -1);
     QTest::qWait(50);
     QCOMPARE(ticks.count(), 0);
 
@@ -45,11 +58,15 @@ void TimerTest::intervalZeroGivesNoTicksWhileEnabled()
 void TimerTest::sameValueKeepsTheCountdown()
 {
     Timer timer;
+    QElapsedTimer started;
+    started.start();
     timer.setEnabled(true);
-    QTest::qWait(300);
+    QTest::qWait(500);
     timer.setInterval(1000);
     timer.setEnabled(true);
-    QVERIFY(timer.remainingTime() <= 700);
+    // Kept, the tick comes 1000 ms after the start; restarted, 1500 ms.
+    const qint64 at = nextTickAfter(timer, started);
+    QVERIFY2(at >= 1000 && at < 1400, qPrintable(QString::number(at)));
 }
 
 void TimerTest::newValueRestartsTheCountdown()
@@ -57,9 +74,11 @@ void TimerTest::newValueRestartsTheCountdown()
     Timer timer;
     timer.setEnabled(true);
     QTest::qWait(300);
-    QVERIFY(timer.remainingTime() <= 700);
+    QElapsedTimer changed;
+    changed.start();
     timer.setInterval(999);
-    QVERIFY(timer.remainingTime() > 700);
+    const qint64 at = nextTickAfter(timer, changed);
+    QVERIFY2(at >= 999, qPrintable(QString::number(at)));
 }
 
 void TimerTest::disablingStopsTheCountdown()
@@ -69,7 +88,6 @@ void TimerTest::disablingStopsTheCountdown()
     timer.setInterval(1);
     timer.setEnabled(true);
     timer.setEnabled(false);
-    QCOMPARE(timer.remainingTime(), -1);
     QTest::qWait(50);
     QCOMPARE(ticks.count(), 0);
 }

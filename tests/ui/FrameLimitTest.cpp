@@ -2,7 +2,7 @@
 
 #include "FormChild.h"
 #include "TForm1.h"
-#include "TemporaryFolder.h"
+#include "WindowFolder.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -61,14 +61,12 @@ private:
 
 void FrameLimitTest::windowSurvivesTheLimitAndTellsOncePerRun()
 {
-    const stukniecia::testing::TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
+    const WindowFolder dir;
     TForm1 form; // with the real error box
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Timer& timer = *child<Timer>(form, "Timer1");
-    child<QLineEdit>(form, "Edit1")->setText(dir.path() + "/");
-    child<QCheckBox>(form, "CheckBox1")->setChecked(true);
+    dir.saveFramesFrom(form);
     child<TrackBar>(form, "TrackBar1")->setPosition(990); // 10 ms a tick
     BoxWatcher watcher(timer);
 
@@ -83,5 +81,5 @@ void FrameLimitTest::windowSurvivesTheLimitAndTellsOncePerRun()
     }
     const QString expected = QString::fromUtf8("Nie zapisano klatki %1/4/1.bmp: plik byłby za duży.").arg(dir.path());
     QCOMPARE(watcher.texts, (QStringList{expected, expected}));
-    QCOMPARE(QDir(dir.filePath("4")).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(dir.frames(4), QStringList{});
 }

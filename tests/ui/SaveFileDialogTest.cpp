@@ -134,19 +134,24 @@ void SaveFileDialogTest::existingFileIsReplacedOnlyWhenConfirmed()
     window.show();
     DialogSaveFilePicker picker;
     QString question;
-    const QString picked = pickWith(picker, window, [&](QWidget& dialog) {
-        QTimer::singleShot(0, [&] {
-            QMessageBox* box = nullptr;
-            if (!QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-                                 5000))
-                return;
-            question = box->text();
-            for (QAbstractButton* b : box->buttons())
-                if (box->buttonRole(b) == QMessageBox::YesRole)
-                    b->click();
-        });
-        typeAndReturn(dialog, dir.filePath("obraz.png"));
-    });
+    const auto confirm = [&question](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        if (!box)
+            return;
+        question = box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole)
+                b->click();
+    };
+    const QString picked = answerDialog<QString>(
+        [&] { return picker.pickSaveFile(&window, pictureRequest); },
+        [&](QWidget& dialog) {
+            // Typed a moment after the dialog opened, as a person types: the
+            // question its Return brings is answered all the same.
+            QTest::qWait(20);
+            typeAndReturn(dialog, dir.filePath("obraz.png"));
+        },
+        {confirm});
     QVERIFY2(question.contains(QString::fromUtf8("już istnieje")), qPrintable(question));
     QCOMPARE(picked, dir.filePath("obraz.png"));
 }

@@ -1,5 +1,6 @@
 #include "WindowMenuTest.h"
 
+#include "DialogDriving.h"
 #include "FormChild.h"
 #include "FrameWriter.h"
 #include "ImageView.h"
@@ -8,8 +9,8 @@
 #include "RunDrawing.h"
 #include "RunRecipe.h"
 #include "SpinEdit.h"
-#include "TemporaryFolder.h"
 #include "Timer.h"
+#include "WindowFolder.h"
 #include "TrackBar.h"
 
 #include <QAbstractButton>
@@ -33,7 +34,6 @@
 #include <functional>
 
 using namespace stukniecia;
-using stukniecia::testing::TemporaryFolder;
 
 namespace {
 
@@ -57,8 +57,8 @@ const QString copyCommandText = QString::fromUtf8("Kopiuj polecenie");
 std::vector<MenuEntry> openMenu(TForm1& form, const QString& choose = {})
 {
     std::vector<MenuEntry> shown;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const WindowAnswers answers({[&](QWidget& window) {
+        auto* menu = qobject_cast<QMenu*>(&window);
         if (!menu)
             return;
         QAction* chosen = nullptr;
@@ -74,7 +74,7 @@ std::vector<MenuEntry> openMenu(TForm1& form, const QString& choose = {})
         const QPoint at = menu->actionGeometry(chosen).center();
         QTest::mouseMove(menu, at);
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-    });
+    }});
     ImageView* image = child<ImageView>(form, "Image1");
     const QPoint at = image->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, image->mapToGlobal(at));
@@ -465,10 +465,8 @@ void WindowMenuTest::resumeKeepsTheSlidersPause()
 // after the last clink is the end, as a tick's is.
 void WindowMenuTest::stepDrawsCountsAndSavesOneTick()
 {
-    const TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
-    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
-    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    const WindowFolder dir;
+    dir.saveFramesFrom(*form_);
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
     startPaused();
     const QDir countFolder(dir.filePath("3"));
@@ -512,10 +510,8 @@ void WindowMenuTest::stepAlsoInTheSlidersPause()
 // rest in turn, each frame once, to the end.
 void WindowMenuTest::resumedAfterStepsTheRunGoesOnFromThere()
 {
-    const TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
-    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
-    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    const WindowFolder dir;
+    dir.saveFramesFrom(*form_);
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(4);
     child<TrackBar>(*form_, "TrackBar1")->setPosition(995); // 5 ms
     start();
@@ -552,8 +548,7 @@ void WindowMenuTest::savedPictureIsThePictureShown()
 {
     QFETCH(QString, name);
     QFETCH(bool, bmp);
-    const TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
+    const WindowFolder dir;
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(5);
     startPaused();
     for (int i = 0; i < 4; ++i)
@@ -564,7 +559,7 @@ void WindowMenuTest::savedPictureIsThePictureShown()
     action("savePicture")->trigger();
     QCOMPARE(saveCaptions_, std::vector<QString>{QString("Zapisz obraz")});
     QVERIFY(errors_.empty());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(dir.everything(), QStringList{name});
     const QByteArray saved = fileBytes(dir.filePath(name));
     if (bmp) {
         FrameWriter frames;
@@ -580,8 +575,7 @@ void WindowMenuTest::savedPictureIsThePictureShown()
 // user asked.
 void WindowMenuTest::savedPictureIsTakenWhenAskedFor()
 {
-    const TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
+    const WindowFolder dir;
     startPaused();
     const Snapshot asked = child<ImageView>(*form_, "Image1")->picture();
     auto picker = std::make_unique<ScriptedSavePicker>(saveAnswers_, saveCaptions_);
@@ -596,27 +590,25 @@ void WindowMenuTest::savedPictureIsTakenWhenAskedFor()
 
 void WindowMenuTest::cancelledPictureSaveWritesNothing()
 {
-    TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
-    folder.enter();
+    WindowFolder dir;
+    dir.enter();
     startPaused();
     action("savePicture")->trigger(); // no answer: cancelled
     QCOMPARE(saveCaptions_.size(), std::size_t(1));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(dir.everything(), QStringList());
     QVERIFY(errors_.empty());
 }
 
 void WindowMenuTest::pictureThatCannotBeSavedIsTold()
 {
-    const TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
+    const WindowFolder dir;
     startPaused();
     const QString path = dir.filePath("brak/obraz.png");
     saveAnswers_ = {path};
     action("savePicture")->trigger();
     QCOMPARE(errors_.size(), std::size_t(1));
     QCOMPARE(errors_[0].text, QString::fromUtf8("Nie zapisano obrazu %1: nie ma takiego katalogu.").arg(path));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(dir.everything(), QStringList());
 }
 
 // The window started with --guests 7 --seed 99: the first run's command
@@ -642,8 +634,7 @@ void WindowMenuTest::copiedCommandMakesTheRunAgain()
 
 void WindowMenuTest::commandNamesTheProgramAsTheShellFindsIt()
 {
-    const TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
+    const WindowFolder dir;
     const auto executable = [&dir](const QString& path) {
         QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(path)).absolutePath()));
         QFile file(dir.filePath(path));

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "DialogDriving.h"
 #include "FormChild.h"
 #include "DialogFolderPicker.h"
 #include "FrameFiles.h"
@@ -11,9 +12,9 @@
 #include "Seating.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
-#include "TemporaryFolder.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "WindowFolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -155,14 +158,11 @@ void WindowTest::qtsOwnTextsArePolish()
     // The folder field pops its menu up, the spin field runs it modally.
     const auto menuTexts = [](QWidget* widget) {
         QStringList texts;
-        QTimer::singleShot(0, [&texts] {
-            QWidget* menu = QApplication::activePopupWidget();
-            if (!menu)
-                return;
-            for (const QAction* action : menu->actions())
+        const WindowAnswers answers({[&texts](QWidget& menu) {
+            for (const QAction* action : menu.actions())
                 texts << action->text().section(u'\t', 0, 0);
-            menu->close();
-        });
+            menu.close();
+        }});
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(widget, &event);
         (void)QTest::qWaitFor([&texts] { return !texts.isEmpty(); }, 2000); // empty texts fail below
@@ -181,18 +181,15 @@ void WindowTest::folderPickerIsPolish()
 {
     form_->setFolderPicker(std::make_unique<DialogFolderPicker>());
     QStringList texts;
-    QTimer::singleShot(0, [&texts] {
-        QWidget* dialog = nullptr;
-        if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 5000))
-            return;
-        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    const WindowAnswers answers({[&texts](QWidget& dialog) {
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
             if (b->isVisible())
                 texts << b->text();
-        for (const QLabel* l : dialog->findChildren<QLabel*>())
+        for (const QLabel* l : dialog.findChildren<QLabel*>())
             if (l->isVisible())
                 texts << l->text();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }});
     child<QLineEdit>(*form_, "Edit1")->setText("/somewhere/");
     child<QPushButton>(*form_, "Button2")->click();
     QVERIFY2(texts.contains(QString::fromUtf8("&Wybierz")) && texts.contains(QString::fromUtf8("Anuluj")) &&
@@ -443,14 +440,14 @@ void WindowTest::sliderAtItsRightEndPausesARun()
     start();
     QVERIFY(timer->enabled());
     QCOMPARE(timer->interval(), 0);
-    QCOMPARE(timer->remainingTime(), -1);
     QTest::qWait(100);
     QCOMPARE(form_->scene().licznik, 0);
 
     // Back to the slowest pace: a whole new countdown starts.
     QTest::keyClick(slider, Qt::Key_Home);
     QCOMPARE(timer->interval(), 999);
-    QVERIFY(timer->remainingTime() > 500);
+    QTest::qWait(500);
+    QCOMPARE(form_->scene().licznik, 0);
 
     QTest::keyClick(slider, Qt::Key_End);
     QCOMPARE(timer->interval(), 0);
@@ -465,6 +462,8 @@ void WindowTest::startDuringARunReplacesIt()
     Timer* timer = child<Timer>(*form_, "Timer1");
     const ImageView* image = child<ImageView>(*form_, "Image1");
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1); // 999 ms
+    QElapsedTimer started;
+    started.start();
     start();
     for (int i = 0; i < 3; ++i)
         tick();
@@ -472,9 +471,7 @@ void WindowTest::startDuringARunReplacesIt()
     QVERIFY(captionAreaInked(image->picture()));
     const auto seatedBefore = form_->scene().mans;
 
-    QTest::qWait(300);
-    const int remaining = timer->remainingTime();
-    QVERIFY(remaining <= 699);
+    QTest::qWait(500);
     start();
     QCOMPARE(form_->scene().licznik, 0);
     QCOMPARE(form_->scene().k, 0);
@@ -482,9 +479,12 @@ void WindowTest::startDuringARunReplacesIt()
     QVERIFY(form_->scene().mans != seatedBefore);
     QVERIFY(!captionAreaInked(image->picture())); // lines and caption are gone
     QVERIFY(timer->enabled());
-    QVERIFY(timer->remainingTime() <= remaining); // the same interval again: no new countdown
 
-    tick();
+    // The same interval again: no new countdown. Its tick comes 999 ms after
+    // the first start; a new one's would come 1499 ms after it.
+    QSignalSpy ticks(timer, &Timer::tick);
+    QVERIFY(ticks.wait(5000));
+    QVERIFY2(started.elapsed() < 1400, qPrintable(QString::number(started.elapsed())));
     QCOMPARE(form_->scene().licznik, 1);
     QCOMPARE(std::pair(form_->scene().k, form_->scene().l), std::pair(0, 1));
 }
@@ -669,10 +669,8 @@ void WindowTest::chosenFolderGetsOneTrailingSlash()
 
 void WindowTest::savingWritesEveryFrame()
 {
-    const stukniecia::testing::TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
-    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/frames/");
-    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    const WindowFolder dir;
+    dir.saveFramesFrom(*form_, "frames");
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
     start();
     for (int i = 0; i < 4; ++i)
@@ -694,35 +692,20 @@ void WindowTest::savingWritesEveryFrame()
 
 void WindowTest::savingOffWritesNothing()
 {
-    const stukniecia::testing::TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
-    child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
+    const WindowFolder dir;
+    dir.saveFramesFrom(*form_, {}, false);
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(2);
     start();
     tick();
     child<QCheckBox>(*form_, "CheckBox1")->setChecked(true); // from the next tick on
     tick();
-    QCOMPARE(QDir(dir.path() + "/2").entryList(QDir::Files), QStringList{"1.bmp"});
+    QCOMPARE(dir.frames(2), QStringList{"1.bmp"});
 }
-
-namespace {
-
-// A count folder that cannot be made: its parent is a regular file.
-QString blockedFolderText(const QDir& dir)
-{
-    QFile file(dir.filePath("plik"));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot make %s", qPrintable(file.fileName()));
-    return dir.filePath("plik") + "/";
-}
-
-} // namespace
 
 void WindowTest::lostFrameIsToldOncePerRun()
 {
-    const stukniecia::testing::TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
-    child<QLineEdit>(*form_, "Edit1")->setText(blockedFolderText(dir));
+    const WindowFolder dir;
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.blockedFolderText());
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000); // no real ticks
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(3);
     QCheckBox* save = child<QCheckBox>(*form_, "CheckBox1");
@@ -763,23 +746,22 @@ void WindowTest::lostFrameIsToldOncePerRun()
     QCOMPARE(errors_.size(), std::size_t(4));
     child<QLineEdit>(*form_, "Edit1")->setText(dir.path() + "/");
     ticksThenEvents(1);
-    child<QLineEdit>(*form_, "Edit1")->setText(blockedFolderText(dir));
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.blockedFolderText());
     ticksThenEvents(2);
     QCOMPARE(errors_.size(), std::size_t(4));
-    QCOMPARE(QDir(dir.filePath("3")).entryList(QDir::Files), QStringList{"2.bmp"});
+    QCOMPARE(dir.frames(3), QStringList{"2.bmp"});
 }
 
 // The real timer ticks while the box is open: the run plays on behind it,
 // and the frames lost meanwhile open no second box, nested or queued.
 void WindowTest::ticksGoOnBehindTheLostFrameBox()
 {
-    const stukniecia::testing::TemporaryFolder folder;
-    const QDir dir(QString::fromStdString(folder.path().string()));
+    const WindowFolder dir;
     auto display = std::make_unique<NestedLoopDisplay>(*form_, *child<Timer>(*form_, "Timer1"), errors_);
     NestedLoopDisplay& box = *display;
     form_->setErrorDisplay(std::move(display));
-    child<QLineEdit>(*form_, "Edit1")->setText(blockedFolderText(dir));
-    child<QCheckBox>(*form_, "CheckBox1")->setChecked(true);
+    dir.saveFramesFrom(*form_);
+    child<QLineEdit>(*form_, "Edit1")->setText(dir.blockedFolderText());
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(5);
     child<TrackBar>(*form_, "TrackBar1")->setPosition(995); // 5 ms a tick
     start();

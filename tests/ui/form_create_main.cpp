@@ -1,7 +1,5 @@
 #include "FormCreateTest.h"
-
-#include <QApplication>
-#include <QTest>
+#include "QtTestMain.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -34,8 +32,5 @@ extern "C" FT_Error FT_Init_FreeType(FT_Library* library)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    FormCreateTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runQtTests<FormCreateTest>(argc, argv);
 }

@@ -1,9 +1,7 @@
 #include "FrameLimitTest.h"
 
 #include "FileSizeSignal.h"
-
-#include <QApplication>
-#include <QTest>
+#include "QtTestMain.h"
 
 #include <csignal>
 
@@ -35,7 +33,5 @@ int main(int argc, char** argv)
         qCritical("cannot set the file-size limit");
         return 1;
     }
-    QApplication app(argc, argv);
-    FrameLimitTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runQtTests<FrameLimitTest>(argc, argv);
 }

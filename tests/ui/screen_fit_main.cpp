@@ -1,13 +1,8 @@
-#include "ScreenFitTest.h"
+#include "QtTestMain.h"
 #include "UiTestApplication.h"
-
-#include <QTest>
+#include "ScreenFitTest.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (!prepareUiTestApplication(app))
-        return 1;
-    ScreenFitTest screenFit;
-    return QTest::qExec(&screenFit, argc, argv);
+    return runQtTests<ScreenFitTest>(argc, argv, prepareUiTestApplication);
 }

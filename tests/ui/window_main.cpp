@@ -1,3 +1,4 @@
+#include "QtTestMain.h"
 #include "WindowTest.h"
 
 #include "TahomaFaces.h"
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QStandardPaths>
-#include <QTest>
 
 namespace {
 
@@ -55,12 +54,5 @@ bool prepareFaces(QApplication& app)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    // Qt's file dialog keeps its history in the settings: not in the user's own.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setStyle("Fusion");
-    if (!prepareFaces(app))
-        return 1;
-    WindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runQtTests<WindowTest>(argc, argv, prepareFaces);
 }
