@@ -127,6 +127,27 @@ Without options it opens the window; with --frames or --video it saves the run w
     </message>
 </context>
 <context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Nieznany błąd</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Nie zapisano obrazu %1: %2.</source>
+        <translation>Could not save the picture %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Nie wypisano na standardowe wyjście: %1.</source>
+        <translation>Cannot write to standard output: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Seating</name>
     <message>
         <source>Spróbuj ponownie.</source>
@@ -158,27 +179,6 @@ Without options it opens the window; with --frames or --video it saves the run w
     </message>
 </context>
 <context>
-    <name>ErrorHandler</name>
-    <message>
-        <source>Nieznany błąd</source>
-        <translation>Unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFile</name>
-    <message>
-        <source>Nie zapisano obrazu %1: %2.</source>
-        <translation>Could not save the picture %1: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>Nie wypisano na standardowe wyjście: %1.</source>
-        <translation>Cannot write to standard output: %1.</translation>
-    </message>
-</context>
-<context>
     <name>WindowStartup</name>
     <message>
         <source>%1 nieustawiona</source>
@@ -202,6 +202,33 @@ Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a
     </message>
 </context>
 <context>
+    <name>stukniecia::PictureMenu</name>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Zapisz film…</source>
+        <translation>Save video…</translation>
+    </message>
+    <message>
+        <source>Wstrzymaj</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Następne stuknięcie</source>
+        <translation>Next clink</translation>
+    </message>
+    <message>
+        <source>Kopiuj polecenie</source>
+        <translation>Copy command</translation>
+    </message>
+    <message>
+        <source>Wznów</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
     <name>stukniecia::SaveFileDialog</name>
     <message>
         <source>&amp;Zapisz</source>
@@ -217,14 +244,6 @@ Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a
     <message>
         <source>Wybierz katalog docelowy dla zapisu plików graficznych z wyjścia programu.</source>
         <translation>Choose the folder to save the program&apos;s output picture files in.</translation>
-    </message>
-    <message>
-        <source>Wstrzymaj</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Wznów</source>
-        <translation>Resume</translation>
     </message>
     <message>
         <source>Film MP4 (H.264)</source>
@@ -269,22 +288,6 @@ Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a
     <message>
         <source>Zapisuj wyjście na dysk</source>
         <translation>Save output to disk</translation>
-    </message>
-    <message>
-        <source>Zapisz obraz…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Zapisz film…</source>
-        <translation>Save video…</translation>
-    </message>
-    <message>
-        <source>Następne stuknięcie</source>
-        <translation>Next clink</translation>
-    </message>
-    <message>
-        <source>Kopiuj polecenie</source>
-        <translation>Copy command</translation>
     </message>
     <message>
         <source>Zapisz obraz</source>
