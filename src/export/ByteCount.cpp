@@ -1,6 +1,6 @@
 #include "ByteCount.h"
 
-#include <cstdio>
+#include "Translation.h"
 
 namespace stukniecia {
 
@@ -16,11 +16,7 @@ std::string byteCountText(std::uint64_t bytes)
         value /= 1000;
         ++unit;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
-    std::string out = text;
-    out[out.find('.')] = ',';
-    return out;
+    return decimalText(value, 1) + ' ' + units[unit];
 }
 
 } // namespace stukniecia

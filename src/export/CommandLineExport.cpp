@@ -7,6 +7,7 @@
 #include "ProgressLine.h"
 #include "Random.h"
 #include "StopSignals.h"
+#include "Translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -78,8 +79,10 @@ private:
     worker.detach();
     teller.progress().clear();
     removeTemporaryFilesForExit();
-    const std::string message = std::string(program_invocation_short_name) +
-                                ": przerwano natychmiast; na dysku zostały tylko całe pliki.\n";
+    const std::string message =
+        withArguments(translated("CommandLineExport", "%1: przerwano natychmiast; na dysku zostały tylko całe "
+                                                      "pliki.\n"),
+                      {program_invocation_short_name});
     [[maybe_unused]] const auto ignored = ::write(STDERR_FILENO, message.data(), message.size());
     ::_exit(StopSignals::exitStatus(signal));
 }
@@ -101,8 +104,9 @@ int tellReport(Teller& teller, const ExportRun::Report& report, bool seedGiven, 
     case ExportRun::Report::Kind::cancelled:
         break;
     }
-    teller.tell("przerwano po " + std::to_string(report.licznik) + " z " + std::to_string(report.clinks) +
-                " stuknięć; to, co zapisano, jest całe.");
+    teller.tell(withArguments(
+        translated("CommandLineExport", "przerwano po %1 z %2 stuknięć; to, co zapisano, jest całe."),
+        {std::to_string(report.licznik), std::to_string(report.clinks)}));
     return StopSignals::exitStatus(stopSignal);
 }
 

@@ -1,6 +1,7 @@
 #include "ExportModuleLoader.h"
 
 #include "ExportModule.h"
+#include "Translation.h"
 
 #include <cassert>
 #include <climits>
@@ -46,7 +47,8 @@ ExportModuleLoader ExportModuleLoader::load(const std::string& file)
 {
     ExportModuleLoader loader;
     const auto refuse = [&](const std::string& reason) {
-        loader.failure_ = "Nie wczytano modułu eksportu " + file + ": " + reason + ".";
+        loader.failure_ =
+            withArguments(translated("ExportModuleLoader", "Nie wczytano modułu eksportu %1: %2."), {file, reason});
         return loader;
     };
     // Never closed: see the class.
@@ -59,7 +61,7 @@ ExportModuleLoader ExportModuleLoader::load(const std::string& file)
         return refuse(::dlerror());
     const ExportModuleEntries* entries = entry();
     if (!entries || entries->version != exportModuleVersion)
-        return refuse("moduł pochodzi z innej wersji programu");
+        return refuse(translated("ExportModuleLoader", "moduł pochodzi z innej wersji programu"));
     entries->useLanguage(currentLanguage());
     loader.entries_ = entries;
     return loader;

@@ -5,6 +5,7 @@
 #include "FrameFilesOutput.h"
 #include "ModelErrors.h"
 #include "TahomaFaces.h"
+#include "Translation.h"
 #include "VideoEncoder.h"
 #include "VideoFormat.h"
 #include "VideoOutput.h"
@@ -115,7 +116,8 @@ std::optional<std::string> ExportRun::checkVideoFormat() const
         return std::nullopt;
     const VideoFormat* format = videoFormatFor(*options_.videoFile);
     if (!format)
-        return "Nie zapisano filmu " + *options_.videoFile + ": nieznany rodzaj pliku.";
+        return withArguments(translated("Video", "Nie zapisano filmu %1: nieznany rodzaj pliku."),
+                             {*options_.videoFile});
     return VideoEncoder::unavailable(*format);
 }
 
@@ -149,7 +151,7 @@ std::optional<std::string> ExportRun::openOutputs(const RunDrawing& drawing)
             outputs.push_back(std::make_unique<VideoOutput>(*options_.videoFile, *videoFormatFor(*options_.videoFile),
                                                             drawing, options_, stopFlag_));
     } catch (const std::bad_alloc&) {
-        return "Brak pamięci.";
+        return translated("Export", "Brak pamięci.");
     } catch (const std::exception& e) {
         return e.what();
     }

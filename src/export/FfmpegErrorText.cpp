@@ -1,6 +1,7 @@
 #include "FfmpegErrorText.h"
 
 #include "SystemErrorText.h"
+#include "Translation.h"
 
 extern "C" {
 #include <libavutil/error.h>
@@ -16,7 +17,7 @@ std::string ffmpegErrorText(int error)
         return systemErrorText(-error);
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(error, text, sizeof text);
-    return "błąd biblioteki FFmpeg (" + std::string(text) + ")";
+    return withArguments(translated("FfmpegErrorText", "błąd biblioteki FFmpeg (%1)"), {text});
 }
 
 } // namespace stukniecia

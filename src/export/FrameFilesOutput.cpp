@@ -5,6 +5,7 @@
 #include "ExportError.h"
 #include "FrameFiles.h"
 #include "SystemErrorText.h"
+#include "Translation.h"
 
 #include <cassert>
 #include <cerrno>
@@ -43,7 +44,8 @@ std::uint64_t roundedUp(std::uint64_t bytes, std::uint64_t block)
 } // namespace
 
 FrameFilesOutput::FrameFilesOutput(std::string folderText, const RunDrawing& drawing)
-    : ExportOutput("Nie zapisano klatek w katalogu " + countFolder(folderText, drawing.guests()) + ": brak pamięci."),
+    : ExportOutput(withArguments(translated("Frames", "Nie zapisano klatek w katalogu %1: brak pamięci."),
+                                 {countFolder(folderText, drawing.guests())})),
       folderText_(std::move(folderText)), guests_(drawing.guests()), clinks_(drawing.clinks())
 {
     checkRoom(drawing.width(), drawing.height());
@@ -72,8 +74,9 @@ void FrameFilesOutput::checkRoom(int width, int height) const
     const std::uint64_t needed = written > replaced + frame ? written - replaced : frame;
     const std::uint64_t free = static_cast<std::uint64_t>(system.f_bavail) * block;
     if (needed > free)
-        throw ExportError("Nie zapisano klatek w katalogu " + folder + ": potrzeba " + byteCountText(needed) +
-                          ", wolne " + byteCountText(free) + ".");
+        throw ExportError(
+            withArguments(translated("Frames", "Nie zapisano klatek w katalogu %1: potrzeba %2, wolne %3."),
+                          {folder, byteCountText(needed), byteCountText(free)}));
 }
 
 void FrameFilesOutput::take(const RunFrame& frame)

@@ -1,7 +1,9 @@
 #include "ProgressLine.h"
 
+#include "Translation.h"
+
 #include <cassert>
-#include <cinttypes>
+#include <cstdio>
 #include <string>
 
 namespace stukniecia {
@@ -21,16 +23,6 @@ std::string duration(double seconds)
     return text;
 }
 
-// One decimal, with the Polish comma.
-std::string rate(double perSecond)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", perSecond);
-    std::string out = text;
-    if (const auto point = out.find('.'); point != std::string::npos)
-        out[point] = ',';
-    return out;
-}
 
 } // namespace
 
@@ -48,8 +40,10 @@ void ProgressLine::update(std::int64_t done, std::int64_t total)
     const double elapsed = std::chrono::duration<double>(now - start_).count();
     const double perSecond = elapsed > 0 ? static_cast<double>(done) / elapsed : 0;
     const std::string left = perSecond > 0 ? duration(static_cast<double>(total - done) / perSecond) : "–";
-    std::fprintf(stream_, "\r\033[Kklatki %" PRId64 "/%" PRId64 ", %s kl./s, zostało %s", done, total,
-                 rate(perSecond).c_str(), left.c_str());
+    const std::string line =
+        withArguments(translated("ProgressLine", "klatki %1/%2, %3 kl./s, zostało %4"),
+                      {std::to_string(done), std::to_string(total), decimalText(perSecond, 1), left});
+    std::fprintf(stream_, "\r\033[K%s", line.c_str());
     std::fflush(stream_);
     drawn_ = true;
 }

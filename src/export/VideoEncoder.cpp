@@ -3,6 +3,7 @@
 #include "ExportError.h"
 #include "FfmpegErrorText.h"
 #include "SystemErrorText.h"
+#include "Translation.h"
 #include "VideoCodec.h"
 
 extern "C" {
@@ -117,18 +118,23 @@ int closeReading(AVFormatContext*, AVIOContext* io)
 
 std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
 {
-    const std::string kind = "Zainstalowane biblioteki FFmpeg nie zapiszą filmu " + format.extension + ": ";
+    const auto lacking = [&](const std::string& reason) {
+        return withArguments(translated("Video", "Zainstalowane biblioteki FFmpeg nie zapiszą filmu %1: %2."),
+                             {format.extension, reason});
+    };
     const AVOutputFormat* muxer = av_guess_format(format.muxer.c_str(), nullptr, nullptr);
     if (!muxer)
-        return kind + "brak formatu " + format.muxer + ".";
+        return lacking(withArguments(translated("Video", "brak formatu %1"), {format.muxer}));
     const AVCodec* encoder = avcodec_find_encoder_by_name(format.encoder.c_str());
     if (!encoder)
-        return kind + "brak kodera " + format.encoder + ".";
+        return lacking(withArguments(translated("Video", "brak kodera %1"), {format.encoder}));
     if (avformat_query_codec(muxer, encoder->id, FF_COMPLIANCE_NORMAL) != 1)
-        return kind + "format " + format.muxer + " nie przyjmuje kodeka " + format.encoder + ".";
+        return lacking(
+            withArguments(translated("Video", "format %1 nie przyjmuje kodeka %2"), {format.muxer, format.encoder}));
     const AVPixelFormat pixels = videoPixelFormat(format.codec);
     if (!takes(*encoder, pixels))
-        return kind + "koder " + format.encoder + " nie przyjmuje obrazów " + av_get_pix_fmt_name(pixels) + ".";
+        return lacking(withArguments(translated("Video", "koder %1 nie przyjmuje obrazów %2"),
+                                     {format.encoder, av_get_pix_fmt_name(pixels)}));
     return std::nullopt;
 }
 
@@ -300,7 +306,8 @@ void VideoEncoder::finish()
 
 void VideoEncoder::fail(int error) const
 {
-    throw ExportError("Nie zapisano filmu " + path_ + ": " + ffmpegErrorText(error) + ".");
+    throw ExportError(
+        withArguments(translated("Video", "Nie zapisano filmu %1: %2."), {path_, ffmpegErrorText(error)}));
 }
 
 } // namespace stukniecia

@@ -1,5 +1,7 @@
 #include "VideoOutput.h"
 
+#include "Translation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +19,7 @@ std::int64_t framesFor(double seconds, FrameRate fps)
 
 VideoOutput::VideoOutput(std::string path, const VideoFormat& format, const RunDrawing& drawing,
                          const ExportOptions& options, const std::atomic<bool>& stop)
-    : ExportOutput("Nie zapisano filmu " + path + ": brak pamięci."),
+    : ExportOutput(withArguments(translated("Video", "Nie zapisano filmu %1: brak pamięci."), {path})),
       lead_(leadFrames(options.leadSeconds, options.fps)), clinks_(drawing.clinks()),
       hold_(holdFrames(options.holdSeconds, options.fps)), stop_(stop),
       encoder_(std::move(path), format, drawing.width(), drawing.height(), options.fps,

@@ -1,5 +1,7 @@
 #include "SystemErrorText.h"
 
+#include "Translation.h"
+
 #include <cerrno>
 
 namespace stukniecia {
@@ -8,58 +10,60 @@ std::string systemErrorText(int error)
 {
     switch (error) {
     case ENOSPC:
-        return "brak miejsca na dysku";
+        return translated("SystemErrorText", "brak miejsca na dysku");
     case EDQUOT:
-        return "przekroczony przydział miejsca na dysku";
+        return translated("SystemErrorText", "przekroczony przydział miejsca na dysku");
     case EFBIG:
-        return "plik byłby za duży";
+        return translated("SystemErrorText", "plik byłby za duży");
     case EACCES:
     case EPERM:
-        return "brak uprawnień";
+        return translated("SystemErrorText", "brak uprawnień");
     case EROFS:
-        return "system plików jest tylko do odczytu";
+        return translated("SystemErrorText", "system plików jest tylko do odczytu");
     case EISDIR:
-        return "w tym miejscu jest katalog";
+        return translated("SystemErrorText", "w tym miejscu jest katalog");
     case ENOTDIR:
-        return "część ścieżki nie jest katalogiem";
+        return translated("SystemErrorText", "część ścieżki nie jest katalogiem");
     case ENOENT:
-        return "nie ma takiego katalogu";
+        return translated("SystemErrorText", "nie ma takiego katalogu");
     case ENAMETOOLONG:
-        return "za długa nazwa";
+        return translated("SystemErrorText", "za długa nazwa");
     case ELOOP:
-        return "za dużo dowiązań symbolicznych";
+        return translated("SystemErrorText", "za dużo dowiązań symbolicznych");
     case EIO:
-        return "błąd wejścia-wyjścia";
+        return translated("SystemErrorText", "błąd wejścia-wyjścia");
     case ENOMEM:
-        return "brak pamięci";
+        return translated("SystemErrorText", "brak pamięci");
     case EMFILE:
     case ENFILE:
-        return "za dużo otwartych plików";
+        return translated("SystemErrorText", "za dużo otwartych plików");
     case EEXIST:
-        return "plik już istnieje";
+        return translated("SystemErrorText", "plik już istnieje");
     case EBUSY:
-        return "zasób jest zajęty";
+        return translated("SystemErrorText", "zasób jest zajęty");
     case EINVAL:
-        return "nieprawidłowa nazwa lub argument";
+        return translated("SystemErrorText", "nieprawidłowa nazwa lub argument");
     case ENXIO:
     case ENODEV:
-        return "brak urządzenia";
+        return translated("SystemErrorText", "brak urządzenia");
     case ESTALE:
-        return "nieaktualny uchwyt pliku sieciowego";
+        return translated("SystemErrorText", "nieaktualny uchwyt pliku sieciowego");
     case 0:
-        return "nieznany błąd";
+        return translated("SystemErrorText", "nieznany błąd");
     default:
-        return "błąd systemu nr " + std::to_string(error);
+        return withArguments(translated("SystemErrorText", "błąd systemu nr %1"), {std::to_string(error)});
     }
 }
 
 std::string frameFailureMessage(const FrameFailure& failure)
 {
-    const std::string reason = systemErrorText(failure.error) + ".";
+    const std::string reason = systemErrorText(failure.error);
     if (failure.path.empty())
-        return "Nie zapisano klatki: " + reason;
+        return withArguments(translated("Frames", "Nie zapisano klatki: %1."), {reason});
     const bool folder = failure.path.back() == '/';
-    return (folder ? "Nie zapisano klatki w katalogu " : "Nie zapisano klatki ") + failure.path + ": " + reason;
+    return withArguments(folder ? translated("Frames", "Nie zapisano klatki w katalogu %1: %2.")
+                                : translated("Frames", "Nie zapisano klatki %1: %2."),
+                         {failure.path, reason});
 }
 
 } // namespace stukniecia

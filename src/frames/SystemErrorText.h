@@ -6,9 +6,10 @@
 
 namespace stukniecia {
 
-// The system's reason for an errno value, in Polish, as a lower-case phrase
-// without a full stop, so that it can end a sentence ("brak miejsca na
-// dysku"). Numbers without a phrase of their own are named by their value.
+// The system's reason for an errno value, in the user's language (Polish:
+// "brak miejsca na dysku"), as a lower-case phrase without a full stop, so
+// that it can end a sentence. Numbers without a phrase of their own are
+// named by their value.
 std::string systemErrorText(int error);
 
 // A sentence for the user: "Nie zapisano klatki <path>: <reason>." for a

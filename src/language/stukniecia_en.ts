@@ -127,10 +127,71 @@ Without options it opens the window; with --frames or --video it saves the run w
     </message>
 </context>
 <context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>%1: przerwano natychmiast; na dysku zostały tylko całe pliki.
+</source>
+        <translation>%1: stopped at once; only complete files are left on the disk.
+</translation>
+    </message>
+    <message>
+        <source>przerwano po %1 z %2 stuknięć; to, co zapisano, jest całe.</source>
+        <translation>stopped after %1 of %2 clinks; what was written is complete.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorHandler</name>
     <message>
         <source>Nieznany błąd</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Brak pamięci.</source>
+        <translation>Out of memory.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModuleLoader</name>
+    <message>
+        <source>Nie wczytano modułu eksportu %1: %2.</source>
+        <translation>Could not load the export module %1: %2.</translation>
+    </message>
+    <message>
+        <source>moduł pochodzi z innej wersji programu</source>
+        <translation>the module comes from another version of the program</translation>
+    </message>
+</context>
+<context>
+    <name>FfmpegErrorText</name>
+    <message>
+        <source>błąd biblioteki FFmpeg (%1)</source>
+        <translation>FFmpeg library error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Frames</name>
+    <message>
+        <source>Nie zapisano klatek w katalogu %1: brak pamięci.</source>
+        <translation>Could not save the frames in the folder %1: out of memory.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano klatek w katalogu %1: potrzeba %2, wolne %3.</source>
+        <translation>Could not save the frames in the folder %1: %2 needed, %3 free.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano klatki: %1.</source>
+        <translation>Could not save the frame: %1.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano klatki w katalogu %1: %2.</source>
+        <translation>Could not save the frame in the folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano klatki %1: %2.</source>
+        <translation>Could not save the frame %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -145,6 +206,13 @@ Without options it opens the window; with --frames or --video it saves the run w
     <message>
         <source>Nie wypisano na standardowe wyjście: %1.</source>
         <translation>Cannot write to standard output: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>klatki %1/%2, %3 kl./s, zostało %4</source>
+        <translation>frames %1/%2, %3 fps, %4 left</translation>
     </message>
 </context>
 <context>
@@ -176,6 +244,124 @@ Without options it opens the window; with --frames or --video it saves the run w
     <message>
         <source>Zabrakło miejsca przy stole: posadzono %1 z %2 biesiadników.</source>
         <translation>No room left at the table: %1 of %2 guests were seated.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>przekroczony przydział miejsca na dysku</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>plik byłby za duży</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>w tym miejscu jest katalog</source>
+        <translation>there is a folder in its place</translation>
+    </message>
+    <message>
+        <source>część ścieżki nie jest katalogiem</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>nie ma takiego katalogu</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>za długa nazwa</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>za dużo dowiązań symbolicznych</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>błąd wejścia-wyjścia</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>brak pamięci</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>za dużo otwartych plików</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>plik już istnieje</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>zasób jest zajęty</source>
+        <translation>the resource is busy</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa nazwa lub argument</source>
+        <translation>invalid name or argument</translation>
+    </message>
+    <message>
+        <source>brak urządzenia</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>nieaktualny uchwyt pliku sieciowego</source>
+        <translation>stale network file handle</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>błąd systemu nr %1</source>
+        <translation>system error %1</translation>
+    </message>
+</context>
+<context>
+    <name>Video</name>
+    <message>
+        <source>Nie zapisano filmu %1: nieznany rodzaj pliku.</source>
+        <translation>Could not save the video %1: unknown kind of file.</translation>
+    </message>
+    <message>
+        <source>Zainstalowane biblioteki FFmpeg nie zapiszą filmu %1: %2.</source>
+        <translation>The installed FFmpeg libraries cannot write a %1 video: %2.</translation>
+    </message>
+    <message>
+        <source>brak formatu %1</source>
+        <translation>no %1 format</translation>
+    </message>
+    <message>
+        <source>brak kodera %1</source>
+        <translation>no %1 encoder</translation>
+    </message>
+    <message>
+        <source>format %1 nie przyjmuje kodeka %2</source>
+        <translation>the %1 format does not take the %2 codec</translation>
+    </message>
+    <message>
+        <source>koder %1 nie przyjmuje obrazów %2</source>
+        <translation>the %1 encoder does not take %2 pictures</translation>
+    </message>
+    <message>
+        <source>Nie zapisano filmu %1: %2.</source>
+        <translation>Could not save the video %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano filmu %1: brak pamięci.</source>
+        <translation>Could not save the video %1: out of memory.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,22 @@ TEST(ProgramFileSizeLimit, FrameThatDoesNotFitEndsTheExportWithNothingHalfWritte
     EXPECT_EQ(folder.files(), std::vector<std::string>{});
 }
 
+// The export module says its failures in the program's language, the
+// system's reasons with them.
+TEST(ProgramFileSizeLimit, FailuresAreToldInTheUsersLanguage)
+{
+    TemporaryFolder folder;
+    ProgramOptions options;
+    options.fileSizeLimit = 1'000'000;
+    options.environment = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"};
+    const ProgramResult frames = runProgram({"--guests", "3", "--seed", "1", "--frames", folder / "f"}, options);
+    EXPECT_EQ(frames.err, "stukniecia: Could not save the frame " + (folder / "f/3/1.bmp") +
+                              ": the file would be too large.\n");
+    const ProgramResult video = runProgram({"--guests", "20", "--seed", "2", "--video", folder / "v.mkv"}, options);
+    EXPECT_EQ(video.err,
+              "stukniecia: Could not save the video " + (folder / "v.mkv") + ": the file would be too large.\n");
+}
+
 // Frames fit, the video grows past the limit: the frames written so far are
 // whole, the video is removed and an older file of that name is kept.
 TEST(ProgramFileSizeLimit, VideoThatOutgrowsItIsRemovedAndTheOlderOneKept)

@@ -171,6 +171,10 @@ TEST(ProgramProgress, IsOneLineRedrawnOnATerminalAndGoneAtTheEnd)
         runProgram({"--guests", "3", "--seed", "1", "--frames", folder / "g", "--quiet"}, options);
     EXPECT_EQ(quiet.exitCode, 0);
     EXPECT_EQ(quiet.err, "");
+
+    options.environment = {"LANGUAGE=en"};
+    const ProgramResult english = runProgram({"--guests", "3", "--seed", "1", "--frames", folder / "h"}, options);
+    EXPECT_TRUE(std::regex_search(english.err, std::regex(R"(\r\x1b\[Kframes \d+/4, \d+\.\d fps, )"))) << english.err;
 }
 
 } // namespace

@@ -62,6 +62,20 @@ TEST(ProgramRoom, RunThatDoesNotFitIsRefusedBeforeItsFirstFrame)
     EXPECT_EQ(folder.files(), std::vector<std::string>{});
 }
 
+// The amounts in the language's numbers.
+TEST(ProgramRoom, RefusalIsToldInTheUsersLanguage)
+{
+    SmallFileSystem small("16");
+    if (!small.mounted())
+        GTEST_SKIP() << small.why();
+    const TemporaryFolder& folder = small.folder();
+    ProgramOptions options;
+    options.environment = {"LANGUAGE=en"};
+    const ProgramResult result = runProgram({"--guests", "4", "--seed", "1", "--frames", folder / "f"}, options);
+    EXPECT_EQ(result.err, "stukniecia: Could not save the frames in the folder " + (folder / "f/4/") +
+                              ": 36.7 MB needed, 16.8 MB free.\n");
+}
+
 // 24 MiB hold a 3-guest run's frames; the same run again fits too, since
 // the files it replaces give their room back.
 TEST(ProgramRoom, FilesTheRunReplacesCountAsRoom)
