@@ -120,8 +120,8 @@ int exportRun(const ExportOptions& given)
     // seed, so it is told even on success.
     if (!options.seed) {
         options.seed = clockSeed();
-        teller.tell("ziarno " + std::to_string(*options.seed) + " (ten sam przebieg da --seed " +
-                    std::to_string(*options.seed) + ")");
+        teller.tell(withArguments(translated("CommandLineExport", "ziarno %1 (ten sam przebieg da --seed %1)"),
+                                  {std::to_string(*options.seed)}));
     }
     // Before any thread, so that every thread of the run has them blocked.
     StopSignals signals;

@@ -138,6 +138,10 @@ Without options it opens the window; with --frames or --video it saves the run w
         <source>przerwano po %1 z %2 stuknięć; to, co zapisano, jest całe.</source>
         <translation>stopped after %1 of %2 clinks; what was written is complete.</translation>
     </message>
+    <message>
+        <source>ziarno %1 (ten sam przebieg da --seed %1)</source>
+        <translation>seed %1 (--seed %1 gives the same run)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
