@@ -147,9 +147,16 @@ void ConverterAgainstSwscale(benchmark::State& state)
         for (bool final = false; !final && !refused;) {
             final = drawing.drawTick();
             const Snapshot& picture = drawing.picture();
-            const Rect changed = picture.changedBounds();
-            const int y0 = changed.top & ~1;
-            const int y1 = std::min(height, (changed.bottom + 1) & ~1);
+            int top = height;
+            int bottom = 0;
+            picture.forEachChangedSpan([&](const RowSpan& span) {
+                if (span.begin < span.end) {
+                    top = std::min(top, span.y);
+                    bottom = std::max(bottom, span.y + 1);
+                }
+            });
+            const int y0 = top & ~1;
+            const int y1 = std::min(height, (bottom + 1) & ~1);
             refused = y0 < y1 && !swscale.prepare(width, y1 - y0);
             picture.forEachChangedSpan([&](const RowSpan& span) {
                 const Block b = blockOf(span);

@@ -190,10 +190,52 @@ void ClinkTickAgainstPlainLoop(benchmark::State& state)
     state.counters["plain_us"] = floor / double(ratios.size()) / ticksPerRound * 1e6;
 }
 
-// Not a path the program takes: the window lets each picture go when it
-// takes the next. Holding on to more pictures than the bitmap keeps spares
-// for leaves it no storage to reuse, so every tick copies the whole picture:
-// this is what a tick would cost with that copy, the price the spares save.
+// The export's tick against the window's, in rounds of the same clinks: the
+// export keeps the picture it handed over until the next one is drawn (its
+// one encoder has taken it by then), so the bitmap draws on a spare buffer
+// brought up to date by the last hand-over's changes; the window lets go
+// first and the bitmap draws in place. The ratio is the export's time over
+// the window's.
+void PictureHeldAgainstLetGo(benchmark::State& state)
+{
+    constexpr int ticksPerRound = 2000;
+    SceneBitmap heldBitmap;
+    SceneBitmap letGoBitmap;
+    Scene heldScene = gridScene(1280, 1024);
+    Scene letGoScene = heldScene;
+    startScene(heldBitmap, heldScene);
+    startScene(letGoBitmap, letGoScene);
+    Snapshot held = heldBitmap.snapshot();
+    Snapshot shown = letGoBitmap.snapshot();
+    std::vector<double> ratios;
+    double heldSeconds = 0, letGoSeconds = 0;
+    for (auto _ : state) {
+        const double a = secondsFor(ticksPerRound, heldScene, [&](const Scene& s) {
+            heldBitmap.setBrushWhite();
+            heldBitmap.drawClink(s);
+            held = heldBitmap.snapshot();
+            benchmark::DoNotOptimize(held.bits());
+        });
+        const double b = secondsFor(ticksPerRound, letGoScene, [&](const Scene& s) {
+            shown = {};
+            letGoBitmap.setBrushWhite();
+            letGoBitmap.drawClink(s);
+            shown = letGoBitmap.snapshot();
+            benchmark::DoNotOptimize(shown.bits());
+        });
+        ratios.push_back(a / b);
+        heldSeconds += a;
+        letGoSeconds += b;
+    }
+    bench::reportRatios(state, ratios);
+    state.counters["held_us"] = heldSeconds / double(ratios.size()) / ticksPerRound * 1e6;
+    state.counters["let_go_us"] = letGoSeconds / double(ratios.size()) / ticksPerRound * 1e6;
+}
+
+// Not a path the program takes: two pictures held while the next is drawn
+// leave the bitmap no buffer that one hand-over's changes bring up to date,
+// so every tick copies the whole picture: what a tick would cost with that
+// copy, the price the spare buffer saves the export.
 void WholePictureCopyPerTick(benchmark::State& state)
 {
     const auto width = static_cast<int>(state.range(0));
@@ -201,7 +243,7 @@ void WholePictureCopyPerTick(benchmark::State& state)
     SceneBitmap bmp;
     Scene scene = gridScene(width, height);
     startScene(bmp, scene);
-    std::vector<Snapshot> held(Bitmap::maxSpares + 1);
+    std::vector<Snapshot> held(2);
     std::size_t next = 0;
     for (auto _ : state) {
         bmp.setBrushWhite();
@@ -239,6 +281,7 @@ void StartDrawing(benchmark::State& state)
 
 BENCHMARK(ClinkTickWithoutPaint)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClinkTickAgainstPlainLoop)->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureHeldAgainstLetGo)->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholePictureCopyPerTick)->Args({1280, 1024})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartDrawing)->Unit(benchmark::kMicrosecond);
 

@@ -51,7 +51,7 @@ void Bitmap::setSize(int width, int height, Pixel fill)
     ++writeCount_;
     pending_.clear();
     pendingKnown_ = false;
-    history_.clear();
+    lastChanges_.reset();
 }
 
 Bitmap::Write Bitmap::write(const ChangedArea& area)
@@ -88,75 +88,47 @@ Snapshot Bitmap::snapshot()
     std::shared_ptr<SnapshotChanges> changes;
     if (pendingKnown_) {
         changes = std::make_shared<SnapshotChanges>();
-        changes->since = history_.back().serial;
+        changes->since = lastSerial_;
         changes->areas = std::move(pending_);
     }
     pending_.clear();
     pendingKnown_ = true;
-    history_.push_back({serial, changes});
-    if (history_.size() > maxSpares + 1)
-        history_.pop_front();
+    lastSerial_ = serial;
+    lastChanges_ = changes;
     handedOver_ = true;
     return Snapshot(PixelBufferPool::handOver(pool_, *current_, serial), width_, height_, serial, std::move(changes));
 }
 
 // The first write after a hand-over. When its holders have let go already,
-// the bitmap draws on in place; otherwise it moves to the free buffer that
-// needs the least catching up, or failing that to a copy.
+// the bitmap draws on in place; otherwise it moves to the buffer let go
+// last, or failing that to a copy.
 void Bitmap::makePrivate()
 {
     handedOver_ = false;
     if (!pool_->held(*current_))
         return;
-
-    std::vector<Buffer*> free = pool_->freeBuffers(current_);
-    Buffer* best = nullptr;
-    std::ptrdiff_t bestSince = -1;
-    for (Buffer* buffer : free) {
-        const std::ptrdiff_t since = handOversSince(buffer->serial);
-        if (!best || (since >= 0 && (bestSince < 0 || since < bestSince))) {
-            best = buffer;
-            bestSince = since;
-        }
-    }
-    // Spares beyond what a short queue needs, the oldest first.
-    std::sort(free.begin(), free.end(), [](const Buffer* a, const Buffer* b) { return a->serial < b->serial; });
-    for (std::size_t i = 0; i + maxSpares < free.size(); ++i)
-        if (free[i] != best)
-            pool_->discard(*free[i]);
-
-    if (!best) {
+    Buffer* spare = pool_->reuse(current_);
+    if (!spare) {
         current_ = &pool_->add(current_->pixels);
         return;
     }
-    catchUp(*best, bestSince);
-    current_ = best;
+    catchUp(*spare);
+    current_ = spare;
 }
 
-// How many hand-overs came after the one with that serial; -1 when it is
-// not among those remembered.
-std::ptrdiff_t Bitmap::handOversSince(std::uint64_t serial) const
+// Brings a buffer let go to the current picture: the last hand-over's areas
+// when it holds the picture that one follows, else the whole picture.
+void Bitmap::catchUp(Buffer& buffer) const
 {
-    const auto it = std::find_if(history_.begin(), history_.end(),
-                                 [serial](const HandOver& h) { return h.serial == serial; });
-    return it == history_.end() ? -1 : history_.end() - it - 1;
-}
-
-// Brings a buffer holding an earlier picture to the current one: the areas
-// of every hand-over since, or the whole picture when those are not known.
-void Bitmap::catchUp(Buffer& buffer, std::ptrdiff_t since)
-{
-    if (since < 0) {
+    if (!lastChanges_ || buffer.serial != lastChanges_->since) {
         std::copy(current_->pixels.begin(), current_->pixels.end(), buffer.pixels.begin());
         return;
     }
-    for (auto it = history_.end() - since; it != history_.end(); ++it) {
-        for (const ChangedArea& area : it->changes->areas)
-            area.forEachSpan([&](const RowSpan& s) {
-                std::memcpy(buffer.pixels.data() + offset(s.y) + s.begin, current_->pixels.data() + offset(s.y) + s.begin,
-                            static_cast<std::size_t>(s.end - s.begin) * sizeof(Pixel));
-            });
-    }
+    for (const ChangedArea& area : lastChanges_->areas)
+        area.forEachSpan([&](const RowSpan& s) {
+            std::memcpy(buffer.pixels.data() + offset(s.y) + s.begin, current_->pixels.data() + offset(s.y) + s.begin,
+                        static_cast<std::size_t>(s.end - s.begin) * sizeof(Pixel));
+        });
 }
 
 } // namespace stukniecia

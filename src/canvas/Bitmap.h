@@ -7,7 +7,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -16,20 +15,18 @@ namespace stukniecia {
 // Pixel storage of the off-screen picture: a size and rows of 0xFFRRGGBB pixels.
 //
 // A hand-over (`snapshot()`) shares the pixels; the next write moves the bitmap
-// to private storage first, so the snapshot stays as it was. Storage that
-// snapshots have let go comes back for reuse (PixelBufferPool), and is
-// brought up to date by copying only what the hand-overs since its picture
-// changed: a queue of pictures waiting for an encoder costs a few kilobytes
-// a frame, not a copy of the whole picture. A holder that lets go of its
-// picture before the next write (the window does) costs nothing at all.
+// to private storage first, so the snapshot stays as it was. A holder that
+// lets go of its picture before the next write (the window does) costs
+// nothing at all: the bitmap draws in place. One that keeps it until the
+// next hand-over (the export, whose encoder has taken it by then) has the
+// bitmap draw on the buffer let go before, brought up to date by copying
+// only what the last hand-over changed: a few kilobytes a frame, not the
+// whole picture. Anything held longer is left alone and copied from.
 //
 // Every write says first where it will change the picture (`write`): each
 // hand-over lists those areas for whoever follows the pictures.
 class Bitmap {
 public:
-    // Pictures let go and kept for reuse: enough for those a short queue holds.
-    static constexpr std::size_t maxSpares = 8;
-
     Bitmap();
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
@@ -89,17 +86,10 @@ public:
 private:
     using Buffer = PixelBufferPool::Buffer;
 
-    // One hand-over, for bringing reused storage up to date.
-    struct HandOver {
-        std::uint64_t serial = 0;
-        std::shared_ptr<const SnapshotChanges> changes; // since the one before
-    };
-
     std::size_t offset(int y) const { return static_cast<std::size_t>(y) * width_; }
     void record(const ChangedArea& area);
     void makePrivate();
-    std::ptrdiff_t handOversSince(std::uint64_t serial) const;
-    void catchUp(Buffer& buffer, std::ptrdiff_t since);
+    void catchUp(Buffer& buffer) const;
 
     std::shared_ptr<PixelBufferPool> pool_ = std::make_shared<PixelBufferPool>();
     Buffer* current_ = nullptr;
@@ -109,7 +99,8 @@ private:
     std::uint64_t writeCount_ = 0;
     std::vector<ChangedArea> pending_; // written since the last hand-over
     bool pendingKnown_ = false;        // false before the first hand-over at this size
-    std::deque<HandOver> history_;     // the last hand-overs at this size, oldest first
+    std::uint64_t lastSerial_ = 0;     // of the last hand-over
+    std::shared_ptr<const SnapshotChanges> lastChanges_; // of the last hand-over, when known
 };
 
 } // namespace stukniecia

@@ -24,6 +24,28 @@ public:
     // then on `next` is the one handled last.
     Step follow(const Snapshot& next);
 
+    // The same, and `redo(span)` for each span of `next` the copy must redo
+    // (forEachSpanToRedo).
+    template <class F>
+    Step follow(const Snapshot& next, F&& redo)
+    {
+        const Step step = follow(next);
+        forEachSpanToRedo(next, step, redo);
+        return step;
+    }
+
+    // The spans of `picture` a step asks to redo: none for the same picture,
+    // its changed spans, or every row whole.
+    template <class F>
+    static void forEachSpanToRedo(const Snapshot& picture, Step step, F&& redo)
+    {
+        if (step == Step::changed)
+            picture.forEachChangedSpan(redo);
+        else if (step == Step::whole)
+            for (int y = 0; y < picture.height(); ++y)
+                redo(RowSpan{y, 0, picture.width()});
+    }
+
     // The copy is gone or spoilt: the next picture is redone whole.
     void forget() { serial_ = 0; }
 

@@ -35,21 +35,18 @@ bool PixelBufferPool::held(const Buffer& buffer) const
     return buffer.holders > 0;
 }
 
-std::vector<PixelBufferPool::Buffer*> PixelBufferPool::freeBuffers(const Buffer* except) const
+PixelBufferPool::Buffer* PixelBufferPool::reuse(const Buffer* except)
 {
-    std::vector<Buffer*> free;
+    const auto isFree = [except](const std::unique_ptr<Buffer>& b) {
+        return b.get() != except && b->holders == 0 && !b->retired;
+    };
     const std::lock_guard lock(mutex_);
+    Buffer* newest = nullptr;
     for (const auto& buffer : buffers_)
-        if (buffer.get() != except && buffer->holders == 0 && !buffer->retired)
-            free.push_back(buffer.get());
-    return free;
-}
-
-void PixelBufferPool::discard(Buffer& buffer)
-{
-    const std::lock_guard lock(mutex_);
-    assert(buffer.holders == 0);
-    std::erase_if(buffers_, [&buffer](const auto& b) { return b.get() == &buffer; });
+        if (isFree(buffer) && (!newest || buffer->serial > newest->serial))
+            newest = buffer.get();
+    std::erase_if(buffers_, [&](const auto& b) { return isFree(b) && b.get() != newest; });
+    return newest;
 }
 
 void PixelBufferPool::retireAll()

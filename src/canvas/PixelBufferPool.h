@@ -10,7 +10,7 @@
 namespace stukniecia {
 
 // The storage of one bitmap's pictures: the buffer it draws on, the buffers
-// snapshots hold, and the ones let go, kept for reuse.
+// snapshots hold, and the one let go last, kept for reuse.
 //
 // A snapshot holds its buffer through a shared_ptr whose deleter gives it
 // back here. So a buffer is free exactly when shared_ptr has seen the last
@@ -37,11 +37,9 @@ public:
 
     bool held(const Buffer& buffer) const;
 
-    // The buffers nobody holds now, but `except`.
-    std::vector<Buffer*> freeBuffers(const Buffer* except) const;
-
-    // Frees a buffer nobody holds.
-    void discard(Buffer& buffer);
+    // The buffer nobody holds now that was handed over last, but `except`;
+    // every other free one is freed. Null when there is none.
+    Buffer* reuse(const Buffer* except);
 
     // Frees every buffer nobody holds, and marks the others to be freed
     // when let go: the bitmap changed size or is gone.

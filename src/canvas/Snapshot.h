@@ -4,7 +4,6 @@
 #include "Pixel.h"
 #include "Rect.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -69,17 +68,6 @@ public:
     void forEachChangedSpan(F&& f) const
     {
         forEachChangedArea([&](const ChangedArea& area) { area.forEachSpan(f); });
-    }
-
-    // The box around every changed area; empty when nothing changed.
-    Rect changedBounds() const
-    {
-        Rect box{width_, height_, 0, 0};
-        forEachChangedArea([&box](const ChangedArea& a) {
-            box = {std::min(box.left, a.bounds.left), std::min(box.top, a.bounds.top),
-                   std::max(box.right, a.bounds.right), std::max(box.bottom, a.bounds.bottom)};
-        });
-        return box.left < box.right ? box : Rect{};
     }
 
 private:

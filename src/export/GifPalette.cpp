@@ -206,17 +206,7 @@ GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed, const std
     for (bool final = false; !final && !stop.load();) {
         final = drawing.drawTick();
         const Snapshot& picture = drawing.picture();
-        switch (trail.follow(picture)) {
-        case PictureTrail::Step::same:
-            break;
-        case PictureTrail::Step::changed:
-            picture.forEachChangedSpan([&](const RowSpan& span) { colours.look(picture, span); });
-            break;
-        case PictureTrail::Step::whole:
-            for (int y = 0; y < picture.height(); ++y)
-                colours.look(picture, RowSpan{y, 0, picture.width()});
-            break;
-        }
+        trail.follow(picture, [&](const RowSpan& span) { colours.look(picture, span); });
         colours.endPicture();
     }
     for (const Pixel p : colours.first())

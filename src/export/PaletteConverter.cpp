@@ -58,12 +58,11 @@ bool PaletteConverter::convert(const Snapshot& picture, std::uint8_t* indices, i
         std::memcpy(palette, run_.entries().data(), paletteBytes);
         return false;
     }
-    const bool whole = step == PictureTrail::Step::whole;
-    if (!needsOwnPalette(picture, whole, indices, stride)) {
-        writeWithRunPalette(picture, whole, indices, stride, palette);
+    if (!needsOwnPalette(picture, step, indices, stride)) {
+        writeWithRunPalette(picture, step, indices, stride, palette);
         return false;
     }
-    writeWithOwnPalette(picture, whole, indices, stride, palette);
+    writeWithOwnPalette(picture, step, indices, stride, palette);
     return true;
 }
 
@@ -71,22 +70,16 @@ bool PaletteConverter::convert(const Snapshot& picture, std::uint8_t* indices, i
 // of the changed spans, or of the whole picture. Spans may overlap; once
 // `shown` is updated a pixel is not handed over again.
 template <class F>
-void PaletteConverter::forEachChange(const Snapshot& picture, bool whole, F&& f)
+void PaletteConverter::forEachChange(const Snapshot& picture, PictureTrail::Step step, F&& f)
 {
-    const auto span = [&](int y, int begin, int end) {
-        const Pixel* row = picture.row(y);
-        Pixel* shown = shown_.data() + static_cast<std::ptrdiff_t>(y) * width_;
-        for (int x = begin; x < end; ++x) {
+    PictureTrail::forEachSpanToRedo(picture, step, [&](const RowSpan& s) {
+        const Pixel* row = picture.row(s.y);
+        Pixel* shown = shown_.data() + static_cast<std::ptrdiff_t>(s.y) * width_;
+        for (int x = s.begin; x < s.end; ++x) {
             if (((row[x] ^ shown[x]) & ~opaque) != 0)
-                f(x, y, row[x] | opaque, shown[x]);
+                f(x, s.y, row[x] | opaque, shown[x]);
         }
-    };
-    if (whole) {
-        for (int y = 0; y < height_; ++y)
-            span(y, 0, width_);
-        return;
-    }
-    picture.forEachChangedSpan([&](const RowSpan& s) { span(s.y, s.begin, s.end); });
+    });
 }
 
 void PaletteConverter::first(const Snapshot& picture, std::uint8_t* indices, int stride, std::uint32_t* palette)
@@ -119,7 +112,7 @@ void PaletteConverter::first(const Snapshot& picture, std::uint8_t* indices, int
 
 // Where the run fits, every frame's indices are the run's entries of what
 // is shown, so a changed pixel's index always differs from the one before.
-bool PaletteConverter::needsOwnPalette(const Snapshot& picture, bool whole, const std::uint8_t* indices,
+bool PaletteConverter::needsOwnPalette(const Snapshot& picture, PictureTrail::Step step, const std::uint8_t* indices,
                                        int stride)
 {
     if (run_.holdsRun())
@@ -130,7 +123,7 @@ bool PaletteConverter::needsOwnPalette(const Snapshot& picture, bool whole, cons
     if (missingIndex_.size() != 0)
         missingIndex_.clear();
     bool own = false;
-    forEachChange(picture, whole, [&](int x, int y, Pixel colour, Pixel&) {
+    forEachChange(picture, step, [&](int x, int y, Pixel colour, Pixel&) {
         const int i = run_.find(colour);
         if (i < 0) {
             own = true;
@@ -146,12 +139,12 @@ bool PaletteConverter::needsOwnPalette(const Snapshot& picture, bool whole, cons
     return own;
 }
 
-void PaletteConverter::writeWithRunPalette(const Snapshot& picture, bool whole, std::uint8_t* indices, int stride,
+void PaletteConverter::writeWithRunPalette(const Snapshot& picture, PictureTrail::Step step, std::uint8_t* indices, int stride,
                                            std::uint32_t* palette)
 {
     const auto& entries = run_.entries();
     std::memcpy(palette, entries.data(), paletteBytes);
-    forEachChange(picture, whole, [&](int x, int y, Pixel colour, Pixel& shown) {
+    forEachChange(picture, step, [&](int x, int y, Pixel colour, Pixel& shown) {
         const int found = run_.find(colour);
         const std::uint8_t i = found >= 0 ? static_cast<std::uint8_t>(found) : nearest(palette, colour, run_.spare());
         indices[static_cast<std::ptrdiff_t>(y) * stride + x] = i;
@@ -159,7 +152,7 @@ void PaletteConverter::writeWithRunPalette(const Snapshot& picture, bool whole, 
     });
 }
 
-void PaletteConverter::writeWithOwnPalette(const Snapshot& picture, bool whole, std::uint8_t* indices, int stride,
+void PaletteConverter::writeWithOwnPalette(const Snapshot& picture, PictureTrail::Step step, std::uint8_t* indices, int stride,
                                            std::uint32_t* palette)
 {
     const auto& entries = run_.entries();
@@ -184,7 +177,7 @@ void PaletteConverter::writeWithOwnPalette(const Snapshot& picture, bool whole, 
     const auto spare = static_cast<std::uint8_t>(run_.spare());
     for (int y = 0; y < height_; ++y)
         std::memset(indices + static_cast<std::ptrdiff_t>(y) * stride, spare, static_cast<std::size_t>(width_));
-    forEachChange(picture, whole, [&](int x, int y, Pixel colour, Pixel& shown) {
+    forEachChange(picture, step, [&](int x, int y, Pixel colour, Pixel& shown) {
         int i = run_.find(colour);
         if (i < 0) {
             const int m = missingIndex_.find(colour);

@@ -51,12 +51,12 @@ public:
 
 private:
     template <class F>
-    void forEachChange(const Snapshot& picture, bool whole, F&& f);
+    void forEachChange(const Snapshot& picture, PictureTrail::Step step, F&& f);
     void first(const Snapshot& picture, std::uint8_t* indices, int stride, std::uint32_t* palette);
-    bool needsOwnPalette(const Snapshot& picture, bool whole, const std::uint8_t* indices, int stride);
-    void writeWithRunPalette(const Snapshot& picture, bool whole, std::uint8_t* indices, int stride,
+    bool needsOwnPalette(const Snapshot& picture, PictureTrail::Step step, const std::uint8_t* indices, int stride);
+    void writeWithRunPalette(const Snapshot& picture, PictureTrail::Step step, std::uint8_t* indices, int stride,
                              std::uint32_t* palette);
-    void writeWithOwnPalette(const Snapshot& picture, bool whole, std::uint8_t* indices, int stride,
+    void writeWithOwnPalette(const Snapshot& picture, PictureTrail::Step step, std::uint8_t* indices, int stride,
                              std::uint32_t* palette);
 
     const GifPalette& run_;

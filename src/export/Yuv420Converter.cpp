@@ -60,28 +60,9 @@ void Yuv420Converter::convert(const Snapshot& picture, const YuvPlanes& planes)
     assert(!picture.isNull() && planes.y && planes.u && planes.v);
     assert(planes.yStride >= paddedSide(picture.width()) && planes.uStride >= paddedSide(picture.width()) / 2 &&
            planes.vStride >= paddedSide(picture.width()) / 2);
-    switch (trail_.follow(picture)) {
-    case PictureTrail::Step::same:
-        break;
-    case PictureTrail::Step::changed:
-        picture.forEachChangedSpan([&](const RowSpan& span) { convertSpan(picture, planes, span); });
-        break;
-    case PictureTrail::Step::whole:
-        convertWhole(picture, planes);
-        break;
-    }
-}
-
-void Yuv420Converter::convertWhole(const Snapshot& picture, const YuvPlanes& planes) const
-{
-    // Each chroma row once, from its top row (the last row of an odd height
-    // is a top row too).
-    for (int y = 0; y < picture.height(); ++y) {
-        const RowSpan row{y, 0, picture.width()};
-        convertLuma(picture, planes, row);
-        if (y % 2 == 0)
-            convertChroma(picture, planes, row);
-    }
+    // Redone whole, each chroma row is worked out from both its rows: a
+    // first picture's cost, against the encoder's.
+    trail_.follow(picture, [&](const RowSpan& span) { convertSpan(picture, planes, span); });
 }
 
 // Luma of the span's own pixels, chroma of every 2×2 block it touches.

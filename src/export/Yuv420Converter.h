@@ -45,7 +45,6 @@ public:
     void convert(const Snapshot& picture, const YuvPlanes& planes);
 
 private:
-    void convertWhole(const Snapshot& picture, const YuvPlanes& planes) const;
     void convertSpan(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
     void convertLuma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
     void convertChroma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;

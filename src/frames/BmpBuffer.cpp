@@ -11,27 +11,15 @@ bool BmpBuffer::encode(const Snapshot& picture)
         trail_.forget();
         return false;
     }
-    switch (trail_.follow(picture)) {
-    case PictureTrail::Step::same:
-        break;
-    case PictureTrail::Step::changed:
-        picture.forEachChangedSpan([this, &picture](const RowSpan& span) { encodeSpan(picture, span); });
-        break;
-    case PictureTrail::Step::whole:
-        encodeWhole(picture);
-        break;
+    // The header follows from the size alone; a picture of a new size is
+    // redone whole below.
+    const std::uint64_t size = bmpFileSize(picture.width(), picture.height());
+    if (bytes_.size() != size) {
+        bytes_.resize(size);
+        writeBmpHeader(picture.width(), picture.height(), bytes_.data());
     }
+    trail_.follow(picture, [this, &picture](const RowSpan& span) { encodeSpan(picture, span); });
     return true;
-}
-
-void BmpBuffer::encodeWhole(const Snapshot& picture)
-{
-    bytes_.clear();
-    bytes_.reserve(bmpFileSize(picture.width(), picture.height()));
-    writeBmp(picture, [this](const std::uint8_t* data, std::size_t size) {
-        bytes_.insert(bytes_.end(), data, data + size);
-        return true;
-    });
 }
 
 // Rows are stored bottom row first.

@@ -23,7 +23,6 @@ public:
     std::size_t size() const { return bytes_.size(); }
 
 private:
-    void encodeWhole(const Snapshot& picture);
     void encodeSpan(const Snapshot& picture, const RowSpan& span);
 
     std::vector<std::uint8_t> bytes_;

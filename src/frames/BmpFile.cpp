@@ -62,6 +62,12 @@ Header bmpHeader(int width, int height)
 
 } // namespace
 
+void writeBmpHeader(int width, int height, std::uint8_t* out)
+{
+    const Header h = bmpHeader(width, height);
+    std::memcpy(out, h.data(), h.size());
+}
+
 // 0xFFRRGGBB to the bytes blue, green, red, 0. On a little-endian machine that
 // is the pixel with its top byte cleared, stored as it is.
 void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out)

@@ -19,6 +19,9 @@ std::uint64_t bmpFileSize(int width, int height);
 // Whether the picture's file size fits the format's 32-bit fields.
 bool fitsBmp(int width, int height);
 
+// The file's 54 header bytes for a picture of that size, into `out`.
+void writeBmpHeader(int width, int height, std::uint8_t* out);
+
 // Pixels as the file stores them: blue, green, red, 0 each; `out` holds
 // 4·count bytes.
 void encodeBmpPixels(const Pixel* in, std::size_t count, std::uint8_t* out);

@@ -175,13 +175,14 @@ INSTANTIATE_TEST_SUITE_P(Patterns, BitmapHandOvers,
                                            std::vector<bool>{false, true, false, false, true, true, false, false,
                                                              false, true, false, false}));
 
-// Pictures waiting in a queue for an encoder: each is let go `GetParam()`
-// hand-overs after it was taken. Every one must stay as it was taken, tell
-// at least what changed since the one before, and the storage must be reused
-// instead of growing with the run.
-class QueuedHandOvers : public ::testing::TestWithParam<int> {};
+// Pictures let go `GetParam()` hand-overs after they were taken: at once, as
+// the window does, or at the next hand-over, as the export does once its
+// encoder has taken the picture. Every one must stay as it was taken and
+// tell at least what changed since the one before, and the bitmap must get
+// by with a buffer for each picture held and the one it draws on.
+class HeldHandOvers : public ::testing::TestWithParam<int> {};
 
-TEST_P(QueuedHandOvers, StayIntactTellTheirChangesAndReuseStorage)
+TEST_P(HeldHandOvers, StayIntactTellTheirChangesAndReuseStorage)
 {
     constexpr int width = 17;
     constexpr int height = 9;
@@ -225,24 +226,41 @@ TEST_P(QueuedHandOvers, StayIntactTellTheirChangesAndReuseStorage)
             queue.pop_front();
         }
     }
-    // The pictures in the queue, the one being drawn and the one just let go.
-    EXPECT_LE(storage.size(), held + 2);
+    EXPECT_EQ(storage.size(), held + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, QueuedHandOvers, ::testing::Values(0, 1, 2, 3, 5, 7));
+INSTANTIATE_TEST_SUITE_P(Holders, HeldHandOvers, ::testing::Values(0, 1));
 
-TEST(BitmapSnapshot, MoreHeldPicturesThanSparesStillStayIntact)
+// A box written inside a line's bounds but off its pixels is a change of
+// its own: the hand-over lists it, and a buffer brought up to date from
+// that hand-over's changes gets it.
+TEST(BitmapSnapshot, BoxInsideALinesBoundsIsNotLostToTheLine)
 {
+    constexpr int width = 10;
+    constexpr int height = 5;
     Bitmap bitmap;
-    bitmap.setSize(3, 1, red);
-    std::vector<std::pair<Snapshot, Pixel>> held;
-    for (std::uint32_t frame = 0; frame < Bitmap::maxSpares + 4; ++frame) {
-        const Pixel pixel = 0xFF000000u | (frame + 1);
-        put(bitmap, 1, 0, pixel);
-        held.emplace_back(bitmap.snapshot(), pixel);
+    Bitmap reference;
+    bitmap.setSize(width, height, red);
+    reference.setSize(width, height, red);
+    Snapshot held = bitmap.snapshot();
+
+    const ChangedArea line = ChangedArea::line({0, 0}, {9, 4}, {0, 0, width, height});
+    for (Bitmap* b : {&bitmap, &reference}) {
+        const Bitmap::Write write = b->write(line);
+        line.forEachSpan([&](const RowSpan& s) { std::fill_n(write.span(s.y, s.begin, s.end), s.end - s.begin, green); });
+        ASSERT_EQ(b->pixel(8, 0), red) << "the box must lie off the line";
+        put(*b, 8, 0, blue);
     }
-    for (const auto& [snapshot, pixel] : held)
-        EXPECT_EQ(snapshot.pixel(1, 0), pixel);
+    held = bitmap.snapshot(); // the first picture's buffer is let go
+    bool listed = false;
+    held.forEachChangedSpan([&](const RowSpan& s) { listed = listed || (s.y == 0 && s.begin <= 8 && 8 < s.end); });
+    EXPECT_TRUE(listed);
+
+    put(bitmap, 0, 4, blue); // drawn on the buffer let go, brought up to date
+    put(reference, 0, 4, blue);
+    const Snapshot next = bitmap.snapshot();
+    EXPECT_NE(next.bits(), held.bits());
+    EXPECT_TRUE(samePixels(next, reference));
 }
 
 // A holder that lets go of its picture before the bitmap is drawn on again,
@@ -261,17 +279,16 @@ TEST(BitmapSnapshot, LetGoBeforeTheNextWriteTheBitmapDrawsInPlace)
     }
 }
 
-// Pictures handed to other threads, which read them and let go of them in
-// their own time while the bitmap draws on: every one stays as it was when
-// it was taken, and the storage comes back for reuse. (ThreadSanitizer runs
-// this too: the reuse rests on shared_ptr's own guarantee that the last
-// holder is done, passed on under the pool's lock.)
+// Pictures handed to an encoder on another thread, which reads them and
+// lets go of them in its own time while the bitmap draws on: every one stays
+// as it was when it was taken. (ThreadSanitizer runs this too: the reuse
+// rests on shared_ptr's own guarantee that the last holder is done, passed
+// on under the pool's lock.)
 TEST(BitmapSnapshot, PicturesReadOnOtherThreadsStayAsTheyWereTaken)
 {
     constexpr int width = 64;
     constexpr int height = 48;
     constexpr int frames = 3000;
-    constexpr int readers = 3;
     Bitmap bitmap;
     bitmap.setSize(width, height, red);
     const auto sumOf = [](const Snapshot& picture) {
@@ -291,35 +308,31 @@ TEST(BitmapSnapshot, PicturesReadOnOtherThreadsStayAsTheyWereTaken)
     std::deque<Handed> queue;
     bool done = false;
     std::atomic<int> wrong = 0;
-    std::vector<std::thread> threads;
-    for (int r = 0; r < readers; ++r)
-        threads.emplace_back([&] {
-            for (;;) {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [&] { return done || !queue.empty(); });
-                if (queue.empty())
-                    return;
-                Handed handed = std::move(queue.front());
-                queue.pop_front();
-                lock.unlock();
-                wake.notify_all();
-                std::this_thread::yield();
-                if (sumOf(handed.picture) != handed.sum)
-                    ++wrong;
-            }
-        });
+    std::thread encoder([&] {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [&] { return done || !queue.empty(); });
+            if (queue.empty())
+                return;
+            Handed handed = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            wake.notify_all();
+            std::this_thread::yield();
+            if (sumOf(handed.picture) != handed.sum)
+                ++wrong;
+        }
+    });
 
-    std::set<const Pixel*> storage;
     testing::RandomSpans spans(width, height, 99);
     for (int frame = 0; frame < frames; ++frame) {
         const auto [y, x0, x1] = spans.next();
         fillRow(bitmap, y, x0, x1, 0xFF000000u | static_cast<Pixel>(frame * 2654435761u));
         Snapshot picture = bitmap.snapshot();
-        storage.insert(picture.bits());
         const std::uint64_t sum = sumOf(picture);
         std::unique_lock lock(mutex);
-        // A short queue, as an encoder's is: the drawing waits for room.
-        wake.wait(lock, [&] { return queue.size() < 4; });
+        // One picture at a time: the drawing waits for the encoder.
+        wake.wait(lock, [&] { return queue.empty(); });
         queue.push_back({std::move(picture), sum});
         lock.unlock();
         wake.notify_all();
@@ -329,11 +342,8 @@ TEST(BitmapSnapshot, PicturesReadOnOtherThreadsStayAsTheyWereTaken)
         done = true;
     }
     wake.notify_all();
-    for (std::thread& t : threads)
-        t.join();
+    encoder.join();
     EXPECT_EQ(wrong.load(), 0);
-    // The queue's pictures, those being read and the one being drawn on.
-    EXPECT_LE(storage.size(), std::size_t{4 + readers + 2});
 }
 
 } // namespace

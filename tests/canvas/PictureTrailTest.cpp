@@ -36,7 +36,6 @@ TEST(PictureTrail, FollowsEachHandOverOfABitmap)
     std::vector<RowSpan> spans;
     second.forEachChangedSpan([&spans](const RowSpan& s) { spans.push_back(s); });
     EXPECT_EQ(spans, (std::vector<RowSpan>{{2, 3, 4}}));
-    EXPECT_EQ(second.changedBounds(), (Rect{3, 2, 4, 3}));
 }
 
 // Whatever does not follow the picture handled last is redone whole.
