@@ -126,7 +126,7 @@ int main(int argc, char** argv)
 
     TForm1 form(WindowOptions{guests, 1});
     form.setErrorDisplay(std::make_unique<Fail>());
-    form.setExportModuleFile(STUK_EXPORT_MODULE);
+    form.setExportProgram(QStringLiteral(STUK_EXPORT_PROGRAM));
     form.setSaveFilePicker(std::make_unique<FixedPath>(QString::fromLocal8Bit(argv[2]) + "/film.mp4"));
     child<TrackBar>(form, "TrackBar1")->setPosition(999);
     form.show();

@@ -5,6 +5,7 @@
 #include "VideoFormat.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -14,6 +15,38 @@ namespace {
 
 constexpr std::int64_t maxFps = 1000;
 constexpr std::int64_t maxSeconds = 3600; // of --hold and --lead
+constexpr std::uint64_t maxPaceMs = 3'600'000;
+
+// The options QGuiApplication and QApplication take out of argv themselves,
+// as every Qt program has them; with a value, or alone.
+constexpr const char* qtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "geometry", "qwindowicon", "icon",
+                                          "qwindowtitle", "title", "session", "display", "name",
+                                          "style", "stylesheet", "qmljsdebugger"};
+constexpr const char* qtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+QList<QCommandLineOption> qtOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const char* name : qtValueOptions)
+        options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x"));
+    for (const char* name : qtFlagOptions)
+        options << QCommandLineOption(QString::fromLatin1(name));
+    for (QCommandLineOption& option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
+// "ff0000": red, as a colour is written on web pages; the canvas's colour
+// has red in its low byte.
+std::optional<TColor> colourOf(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    if (!hex.match(text).hasMatch())
+        return std::nullopt;
+    const uint rgb = text.toUInt(nullptr, 16);
+    return static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+}
 
 QString quoted(const QString& text)
 {
@@ -42,7 +75,8 @@ QString exitStatusHelp()
         "       albo pliku nie zapisano\n"
         "  2    błędny wiersz poleceń\n"
         "  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe\n"
-        "  143  przerwane przez SIGTERM; zapisane pliki są całe\n");
+        "  143  przerwane przez SIGTERM; zapisane pliki są całe\n"
+        "  138  anulowane przez SIGUSR1, jak „Anuluj” w oknie: z filmu nie zostaje nic\n");
 }
 
 } // namespace
@@ -73,6 +107,24 @@ CommandLine::CommandLine(const QStringList& arguments)
             tr("SEKUNDY")),
       hold_(QStringLiteral("hold"), tr("Jak długo film pokazuje końcowy napis (domyślnie 3)."),
             tr("SEKUNDY")),
+      pace_(QStringLiteral("pace"),
+            tr("Jak długo film pokazuje każde stuknięcie, w milisekundach, jak suwak „Szybkość” w "
+               "oknie (domyślnie 0: jedna klatka na stuknięcie); najmniej jedna klatka."),
+            QStringLiteral("MS")),
+      outline_(QStringLiteral("outline"),
+               tr("Kolor obwódek biesiadników jako RRGGBB (domyślnie 000000, czarny). W oknie każdy "
+                  "kolejny przebieg obwodzi ich kolorem ostatniej kreski poprzedniego; „Kopiuj "
+                  "polecenie” podaje go tą opcją."),
+               QStringLiteral("RRGGBB")),
+      background_(QStringLiteral("background"),
+                  tr("Kolor tła jako RRGGBB (domyślnie ffffff, biały). W oknie start ponowiony przed "
+                     "pierwszym stuknięciem maluje tło kolorem ostatniego biesiadnika; „Kopiuj "
+                     "polecenie” podaje go tą opcją."),
+                  QStringLiteral("RRGGBB")),
+      progressFd_(QStringLiteral("progress-fd"),
+                  tr("Postęp dla programu, który uruchamia eksport: wiersze „progress ZROBIONE "
+                     "WSZYSTKIE”, a na koniec nieudanego „failure ZDANIE”, do deskryptora N."),
+                  QStringLiteral("N")),
       quiet_(QStringLiteral("quiet"), tr("Bez wiersza postępu w terminalu.")),
       // Named with the class: lupdate loses the class at the braces before.
       help_({QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Pokazuje tę pomoc.")),
@@ -81,7 +133,11 @@ CommandLine::CommandLine(const QStringList& arguments)
     parser_.setApplicationDescription(
         CommandLine::tr("Ile stuknięć kieliszków potrzeba, aby każdy biesiadnik stuknął się z każdym.\n"
                         "Bez opcji otwiera okno; z --frames lub --video zapisuje przebieg bez okna."));
-    parser_.addOptions({help_, version_, guests_, seed_, frames_, video_, fps_, lead_, hold_, quiet_});
+    // Qt's own options are single words after one dash.
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addOptions({help_, version_, guests_, seed_, frames_, video_, fps_, pace_, lead_, hold_, outline_,
+                        background_, quiet_, progressFd_});
+    parser_.addOptions(qtOptions());
     parse(arguments);
 }
 
@@ -96,7 +152,7 @@ QStringList CommandLine::argumentsOf(int argc, char** argv)
 void CommandLine::parse(const QStringList& arguments)
 {
     if (!parser_.parse(arguments)) {
-        fail(parser_.errorText());
+        fail(parseMistake());
         return;
     }
     if (parser_.isSet(help_)) {
@@ -114,6 +170,27 @@ void CommandLine::parse(const QStringList& arguments)
     if (!readValues() || !readOutputs())
         return;
     request_ = export_.framesFolder || export_.videoFile ? Request::exportRun : Request::window;
+}
+
+// Qt's parser words its errors in English, with straight quotes.
+QString CommandLine::parseMistake() const
+{
+    const QStringList unknown = parser_.unknownOptionNames();
+    if (unknown.size() == 1)
+        return tr("Nieznana opcja %1.").arg(quoted(unknown.first()));
+    if (!unknown.isEmpty()) {
+        QStringList names;
+        for (const QString& name : unknown)
+            names << quoted(name);
+        return tr("Nieznane opcje: %1.").arg(names.join(QStringLiteral(", ")));
+    }
+    static const QRegularExpression named(QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"));
+    const QRegularExpressionMatch match = named.match(parser_.errorText());
+    if (!match.hasMatch())
+        return parser_.errorText();
+    return (match.captured(1) == QStringLiteral("Missing") ? tr("Brak wartości po %1.")
+                                                            : tr("Zbędna wartość po %1."))
+        .arg(quoted(match.captured(2)));
 }
 
 bool CommandLine::readValues()
@@ -162,6 +239,38 @@ bool CommandLine::readValues()
         *seconds = static_cast<double>(value->num) / static_cast<double>(value->den);
     }
     export_.quiet = parser_.isSet(quiet_);
+    return readVideoValues();
+}
+
+bool CommandLine::readVideoValues()
+{
+    if (parser_.isSet(pace_)) {
+        const QString text = parser_.value(pace_);
+        const auto pace = wholeNumber(text);
+        if (!pace || *pace > maxPaceMs)
+            return fail(tr("--pace: %1 nie jest czasem w milisekundach (liczba całkowita od 0 do %2).")
+                            .arg(quoted(text))
+                            .arg(maxPaceMs));
+        export_.paceMs = static_cast<std::int32_t>(*pace);
+    }
+    for (const auto& [option, colour] : {std::pair{&outline_, &export_.startColours.outline},
+                                         std::pair{&background_, &export_.startColours.background}}) {
+        if (!parser_.isSet(*option))
+            continue;
+        const QString text = parser_.value(*option);
+        const auto value = colourOf(text);
+        if (!value)
+            return fail(tr("--%1: %2 nie jest kolorem (sześć cyfr szesnastkowych RRGGBB, np. ff0000).")
+                            .arg(option->names().first(), quoted(text)));
+        *colour = *value;
+    }
+    if (parser_.isSet(progressFd_)) {
+        const QString text = parser_.value(progressFd_);
+        const auto fd = wholeNumber(text);
+        if (!fd || *fd > std::numeric_limits<int>::max())
+            return fail(tr("--progress-fd: %1 nie jest numerem deskryptora.").arg(quoted(text)));
+        export_.progressFd = static_cast<int>(*fd);
+    }
     return true;
 }
 
@@ -183,12 +292,14 @@ bool CommandLine::readOutputs()
                             .arg(quoted(file)));
         export_.videoFile = file.toStdString();
     }
-    for (const QCommandLineOption* videoOnly : {&fps_, &lead_, &hold_}) {
+    for (const QCommandLineOption* videoOnly : {&fps_, &pace_, &lead_, &hold_}) {
         if (!export_.videoFile && parser_.isSet(*videoOnly))
             return fail(tr("--%1 dotyczy filmu i działa tylko z --video.").arg(videoOnly->names().first()));
     }
-    if (!export_.videoFile && !export_.framesFolder && export_.quiet)
-        return fail(tr("--quiet działa tylko z --frames lub --video."));
+    for (const QCommandLineOption* exportOnly : {&quiet_, &outline_, &background_, &progressFd_}) {
+        if (!export_.videoFile && !export_.framesFolder && parser_.isSet(*exportOnly))
+            return fail(tr("--%1 działa tylko z --frames lub --video.").arg(exportOnly->names().first()));
+    }
     return true;
 }
 

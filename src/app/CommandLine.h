@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExportOptions.h"
+#include "UserLanguage.h"
 #include "WindowOptions.h"
 
 #include <QCommandLineOption>
@@ -12,12 +13,16 @@
 namespace stukniecia {
 
 // The program's command line: whether it asks for the window, an export
-// without one, the help or the version, and the options' values. Parsing
-// needs no application object; the texts Qt adds (the usage line, its own
-// error messages) come in the language of the translation installed when
-// the line is parsed.
+// without one, the help or the version, and the options' values. Qt's own
+// options of every Qt program (-platform, -style, -qwindowgeometry, …) are
+// taken and left to the application object. Parsing needs no application
+// object, and what is wrong is told in the program's own words; the texts
+// Qt adds to the help (the usage line, its headings) come in the language
+// of the translation installed when they are asked for.
 class CommandLine {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+    // Qt's tr(), answered without an application object: the line is parsed
+    // once, before the program knows whether it makes one for a window.
+    static QString tr(const char* source) { return translatedNow("CommandLine", source); }
 
 public:
     enum class Request { window, exportRun, help, version, mistake };
@@ -40,7 +45,9 @@ public:
 
 private:
     void parse(const QStringList& arguments);
+    QString parseMistake() const;
     bool readValues();
+    bool readVideoValues();
     bool readOutputs();
     bool fail(const QString& mistake);
 
@@ -52,6 +59,10 @@ private:
     QCommandLineOption fps_;
     QCommandLineOption lead_;
     QCommandLineOption hold_;
+    QCommandLineOption pace_;
+    QCommandLineOption outline_;
+    QCommandLineOption background_;
+    QCommandLineOption progressFd_;
     QCommandLineOption quiet_;
     QCommandLineOption help_;
     QCommandLineOption version_;

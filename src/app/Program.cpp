@@ -2,14 +2,21 @@
 
 #include "CommandLine.h"
 #include "ExitStatus.h"
-#include "ExportModuleLoader.h"
+#include "ExportProgram.h"
+#include "Failure.h"
 #include "SystemErrorText.h"
+#include "TForm1.h"
+#include "Translation.h"
 #include "UserLanguage.h"
+#include "WindowStartup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace stukniecia {
 
@@ -35,34 +42,54 @@ int answer(const QString& text)
     return exitFailure;
 }
 
+void tellFailure(const std::string& sentence)
+{
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, sentence.c_str());
+}
+
 } // namespace
 
-int runWithoutWindow(QCoreApplication& app)
+int runWindow(int& argc, char** argv, const WindowOptions& options)
 {
+    const auto app = openWindowApplication(argc, argv);
+    if (!app)
+        return exitFailure;
+    prepareWindowApplication(*app);
+    TForm1 form(options);
+    form.show();
+    return app->exec();
+}
+
+int runExportProgram(char** argv)
+{
+    try {
+        const std::string program = exportProgramPath();
+        ::execv(program.c_str(), argv);
+        throw Failure(withArguments(translated("Program", "Nie uruchomiono programu eksportu %1: %2."),
+                                    {program, systemErrorText(errno)}));
+    } catch (const Failure& e) {
+        tellFailure(e.what());
+    }
+    return exitFailure;
+}
+
+int tellCommandLine(int& argc, char** argv, const CommandLine& line)
+{
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(STUKNIECIA_VERSION));
-    // Qt's own texts of the command line (the usage line, its errors) in the same language.
+    // Qt's own texts of the help (the usage line, its headings) in the same language.
     installUserLanguage(app);
-    const CommandLine line(app.arguments());
     switch (line.request()) {
     case CommandLine::Request::help:
         return answer(line.helpText());
     case CommandLine::Request::version:
-        return answer(CommandLine::versionText() + u'\n');
-    case CommandLine::Request::mistake:
+        return answer(CommandLine::versionText() + u'
+');
+    default:
         print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + line.mistake() + u'\n' +
                           line.usageLine() + u'\n');
         return exitUsage;
-    case CommandLine::Request::exportRun:
-    case CommandLine::Request::window: // main() opens the window itself
-        break;
     }
-    const ExportModuleLoader module = ExportModuleLoader::load();
-    if (!module.loaded()) {
-        print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") +
-                          QString::fromStdString(module.failure()) + u'\n');
-        return exitFailure;
-    }
-    return module.runCommandLine(line.exportOptions());
 }
 
 } // namespace stukniecia

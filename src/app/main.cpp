@@ -1,12 +1,7 @@
 #include "CommandLine.h"
-#include "ExitStatus.h"
 #include "FileSizeSignal.h"
 #include "Program.h"
-#include "TForm1.h"
 #include "UserLanguage.h"
-#include "WindowStartup.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
@@ -14,15 +9,12 @@ int main(int argc, char** argv)
     ignoreFileSizeSignal();
     chooseUserLanguage();
     const CommandLine line(CommandLine::argumentsOf(argc, argv));
-    if (line.request() != CommandLine::Request::window) {
-        QCoreApplication app(argc, argv);
-        return runWithoutWindow(app);
+    switch (line.request()) {
+    case CommandLine::Request::window:
+        return runWindow(argc, argv, line.windowOptions());
+    case CommandLine::Request::exportRun:
+        return runExportProgram(argv);
+    default:
+        return tellCommandLine(argc, argv, line);
     }
-    const auto app = openWindowApplication(argc, argv);
-    if (!app)
-        return exitFailure;
-    prepareWindowApplication(*app);
-    TForm1 form(line.windowOptions());
-    form.show();
-    return app->exec();
 }

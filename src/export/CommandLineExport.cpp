@@ -5,11 +5,17 @@
 #include "ExportRun.h"
 #include "ModelErrors.h"
 #include "ProgressLine.h"
+#include "Failure.h"
 #include "Random.h"
 #include "StopSignals.h"
 #include "Translation.h"
 
 #include <cerrno>
+#include <csignal>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -87,27 +93,79 @@ private:
     ::_exit(StopSignals::exitStatus(signal));
 }
 
-// The report as the user is told it; the exit status.
-int tellReport(Teller& teller, const ExportRun::Report& report, bool seedGiven, int stopSignal)
-{
-    switch (report.kind) {
-    case ExportRun::Report::Kind::done:
-        return exitSuccess;
-    case ExportRun::Report::Kind::failed:
-        // Trying again, as the window suggests, gives the same jam with the same seed.
-        if (report.jam && seedGiven)
-            teller.tell(SeatingJam::message(report.jam->seated, report.jam->count, SeatingJam::Retry::anotherSeed));
-        else
-            teller.tell(report.failure);
-        return exitFailure;
-    case ExportRun::Report::Kind::stopped:
-    case ExportRun::Report::Kind::cancelled:
-        break;
+// Progress and failures as lines for the program that runs the export
+// (the window): "progress DONE TOTAL", and "failure SENTENCE" once at the
+// end of a run that failed. A reader that has gone cancels the run.
+class ProgressStream {
+public:
+    explicit ProgressStream(std::optional<int> fd) : fd_(fd.value_or(-1))
+    {
+        if (fd_ >= 0)
+            std::signal(SIGPIPE, SIG_IGN); // a reader gone is told by EPIPE instead
     }
-    teller.tell(withArguments(
-        translated("CommandLineExport", "przerwano po %1 z %2 stuknięć; to, co zapisano, jest całe."),
-        {std::to_string(report.licznik), std::to_string(report.clinks)}));
+
+    // False once the reader has gone.
+    bool progress(const ExportProgress& now)
+    {
+        if (now.total == 0 || (now.done == last_.done && now.total == last_.total))
+            return true;
+        last_ = now;
+        return line("progress " + std::to_string(now.done) + ' ' + std::to_string(now.total));
+    }
+
+    void failure(const std::string& sentence) { line("failure " + sentence); }
+
+private:
+    bool line(std::string text)
+    {
+        if (fd_ < 0)
+            return true;
+        text += '\n';
+        for (std::size_t sent = 0; sent < text.size();) {
+            const ssize_t n = ::write(fd_, text.data() + sent, text.size() - sent);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    int fd_;
+    ExportProgress last_{-1, -1};
+};
+
+// The run's own end as the user is told it; the exit status.
+int tellReport(Teller& teller, const ExportRun::Report& report, int stopSignal)
+{
+    if (report.ending == ExportRun::Ending::done)
+        return exitSuccess;
+    if (report.ending == ExportRun::Ending::cancelled)
+        teller.tell(withArguments(translated("CommandLineExport", "anulowano po %1 z %2 stuknięć; filmu nie zapisano."),
+                                  {std::to_string(report.licznik), std::to_string(report.clinks)}));
+    else
+        teller.tell(withArguments(
+            translated("CommandLineExport", "przerwano po %1 z %2 stuknięć; to, co zapisano, jest całe."),
+            {std::to_string(report.licznik), std::to_string(report.clinks)}));
     return StopSignals::exitStatus(stopSignal);
+}
+
+// A run that failed, as the user is told it.
+std::string failureText(const std::exception_ptr& failure, bool seedGiven)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SeatingJam& e) {
+        // Trying again, as the window suggests, gives the same jam with the same seed.
+        if (seedGiven)
+            return SeatingJam::message(e.seated, e.count, SeatingJam::Retry::anotherSeed);
+        return e.what();
+    } catch (const std::bad_alloc&) {
+        return translated("Export", "Brak pamięci.");
+    } catch (const std::exception& e) {
+        return withFullStop(e.what());
+    }
 }
 
 } // namespace
@@ -125,11 +183,17 @@ int exportRun(const ExportOptions& given)
     }
     // Before any thread, so that every thread of the run has them blocked.
     StopSignals signals;
+    ProgressStream stream(options.progressFd);
     ExportRun run(options);
     ExportRun::Report report;
+    std::exception_ptr failure;
     EndSignal ended;
     std::thread worker([&] {
-        report = run.work();
+        try {
+            report = run.work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         ended.raise();
     });
     int stopSignal = 0;
@@ -139,7 +203,10 @@ int exportRun(const ExportOptions& given)
             break;
         going = !(watched[1].revents & POLLIN);
         while (const auto signal = signals.take()) {
-            if (stopSignal == 0) {
+            if (*signal == StopSignals::cancelSignal) {
+                stopSignal = *signal;
+                run.cancel();
+            } else if (stopSignal == 0) {
                 stopSignal = *signal;
                 run.stop();
             } else if (!ended.raised()) {
@@ -151,10 +218,20 @@ int exportRun(const ExportOptions& given)
         const ExportProgress progress = run.progress();
         if (progress.total > 0)
             teller.progress().update(progress.done, progress.total);
+        if (!stream.progress(progress)) {
+            stopSignal = SIGPIPE;
+            run.cancel();
+        }
     }
     worker.join();
     teller.progress().clear();
-    return tellReport(teller, report, given.seed.has_value(), stopSignal == 0 ? SIGINT : stopSignal);
+    if (failure) {
+        const std::string text = failureText(failure, given.seed.has_value());
+        teller.tell(text);
+        stream.failure(text);
+        return exitFailure;
+    }
+    return tellReport(teller, report, stopSignal == 0 ? SIGINT : stopSignal);
 }
 
 } // namespace stukniecia

@@ -13,7 +13,7 @@ namespace stukniecia {
 
 // Where the export's pictures go: frame files or a video. Each output takes
 // the run's pictures in order, on the run's thread, one output after the
-// other; failures throw ExportError with the sentence the user is shown.
+// other; failures throw Failure with the sentence the user is shown.
 class ExportOutput {
 public:
     // `memoryFailure`: what the user is told when memory runs out while this
@@ -35,6 +35,11 @@ public:
     // what was written. Not called after a failure or a cancel; the output's
     // destructor then removes what cannot be completed.
     virtual void finish() = 0;
+
+    // After finish(), when another output failed: what this one holds, as
+    // the sentence the user is told ("Film x.mp4 zapisano do stuknięcia 16
+    // z 435."); empty when it holds nothing.
+    virtual std::string whatIsKept() const = 0;
 
     // The sentence for running out of memory, moved out (no allocation); once.
     std::string takeMemoryFailure() noexcept { return std::move(memoryFailure_); }

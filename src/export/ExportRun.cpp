@@ -1,6 +1,5 @@
 #include "ExportRun.h"
 
-#include "ExportError.h"
 #include "Failure.h"
 #include "FrameFilesOutput.h"
 #include "ModelErrors.h"
@@ -11,30 +10,9 @@
 #include "VideoOutput.h"
 
 #include <cassert>
-#include <exception>
 #include <new>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace stukniecia {
-
-namespace {
-
-// A nice value above the window's, which stays at the default.
-constexpr int backgroundNice = 10;
-
-void lowerThisThreadsPriority()
-{
-    const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
-    errno = 0;
-    const int now = ::getpriority(PRIO_PROCESS, thread);
-    if (errno == 0 && now < backgroundNice)
-        ::setpriority(PRIO_PROCESS, thread, backgroundNice);
-}
-
-} // namespace
 
 ExportRun::ExportRun(ExportOptions options) : options_(std::move(options))
 {
@@ -49,99 +27,61 @@ void ExportRun::requestStop(StopKind kind)
     StopKind none = StopKind::none;
     stop_.compare_exchange_strong(none, kind);
     if (kind == StopKind::discard)
-        stop_.store(StopKind::discard); // a cancel wins over a stop
+        stop_.store(StopKind::discard);
     stopFlag_.store(true);
-}
-
-ExportJobResult ExportRun::run()
-{
-    lowerThisThreadsPriority();
-    Report report = work();
-    switch (report.kind) {
-    case Report::Kind::done:
-    case Report::Kind::stopped:
-        return {ExportJobResult::Outcome::done, {}};
-    case Report::Kind::cancelled:
-        return {ExportJobResult::Outcome::cancelled, {}};
-    case Report::Kind::failed:
-        break;
-    }
-    return {ExportJobResult::Outcome::failed, std::move(report.failure)};
 }
 
 ExportRun::Report ExportRun::work()
 {
-    Report report;
-    const auto failed = [&](std::string failure) {
-        report.kind = Report::Kind::failed;
-        report.failure = std::move(failure);
-        return report;
-    };
-    if (auto why = checkVideoFormat())
-        return failed(std::move(*why));
+    checkVideoFormat();
     // The captions in the face the window's captions have.
     registerTahomaFaces();
-    std::optional<RunDrawing> drawing;
-    if (!seat(drawing, report))
-        return report;
-    report.clinks = drawing->clinks();
-    if (auto why = openOutputs(*drawing))
-        return failed(std::move(*why));
-
-    std::optional<std::string> failure = draw(*drawing);
-    report.licznik = drawing->licznik();
+    RunDrawing drawing = seat();
+    openOutputs(drawing);
+    draw(drawing);
+    Report report{Ending::done, drawing.licznik(), drawing.clinks()};
     if (stop_.load() == StopKind::discard) {
         closeOutputs(); // what was written goes with its outputs
-        report.kind = Report::Kind::cancelled;
+        report.ending = Ending::cancelled;
         return report;
     }
-    bool finished = false;
-    if (!failure)
-        failure = finishOutputs(finished);
+    const bool finished = finishOutputs();
     closeOutputs();
-    if (failure)
-        return failed(std::move(*failure));
+    if (failure_)
+        throw Failure(failureWithWhatWasKept());
     if (!finished)
-        report.kind = Report::Kind::cancelled;
-    else
-        report.kind = stopping() ? Report::Kind::stopped : Report::Kind::done;
+        report.ending = Ending::cancelled;
+    else if (stopping())
+        report.ending = Ending::stopped;
     return report;
 }
 
 // Before any work: an extension the command line accepts may still lack its
 // muxer or encoder in the libraries installed here.
-std::optional<std::string> ExportRun::checkVideoFormat() const
+void ExportRun::checkVideoFormat() const
 {
     if (!options_.videoFile)
-        return std::nullopt;
+        return;
     const VideoFormat* format = videoFormatFor(*options_.videoFile);
     if (!format)
-        return withArguments(translated("Video", "Nie zapisano filmu %1: nieznany rodzaj pliku."),
-                             {*options_.videoFile});
-    return VideoEncoder::unavailable(*format);
+        throw Failure(withArguments(translated("Video", "Nie zapisano filmu %1: nieznany rodzaj pliku."),
+                                    {*options_.videoFile}));
+    if (auto why = VideoEncoder::unavailable(*format))
+        throw Failure(*why);
 }
 
-// A count that is refused or a seating that jams is told as the window tells
-// it, and nothing is written.
-bool ExportRun::seat(std::optional<RunDrawing>& drawing, Report& report) const
+// A count that is refused or a seating that jams (SeatingJam, passed on) is
+// told as the window tells it, and nothing is written.
+RunDrawing ExportRun::seat() const
 {
-    report.kind = Report::Kind::failed;
     try {
-        drawing.emplace(options_.guests, *options_.seed);
-        report.kind = Report::Kind::done;
-        return true;
-    } catch (const SeatingJam& e) {
-        report.jam = Report::Jam{e.seated, e.count};
-        report.failure = withFullStop(e.what());
+        return RunDrawing(options_.guests, *options_.seed, options_.startColours);
     } catch (const std::bad_alloc&) {
-        report.failure = "Out of memory.";
-    } catch (const std::exception& e) {
-        report.failure = withFullStop(e.what());
+        throw Failure("Out of memory.");
     }
-    return false;
 }
 
-std::optional<std::string> ExportRun::openOutputs(const RunDrawing& drawing)
+void ExportRun::openOutputs(const RunDrawing& drawing)
 {
     std::vector<std::unique_ptr<ExportOutput>> outputs;
     try {
@@ -151,54 +91,81 @@ std::optional<std::string> ExportRun::openOutputs(const RunDrawing& drawing)
             outputs.push_back(std::make_unique<VideoOutput>(*options_.videoFile, *videoFormatFor(*options_.videoFile),
                                                             drawing, options_, stopFlag_));
     } catch (const std::bad_alloc&) {
-        return translated("Export", "Brak pamięci.");
-    } catch (const std::exception& e) {
-        return e.what();
+        throw Failure(translated("Export", "Brak pamięci."));
     }
     std::lock_guard lock(outputsMutex_);
     outputs_ = std::move(outputs);
-    return std::nullopt;
 }
 
 // The seated guests, then every tick's picture, until the final caption, a
-// stop or an output that failed: its sentence. A stop ends the run after
-// the picture being drawn, which every output still takes.
-std::optional<std::string> ExportRun::draw(RunDrawing& drawing)
+// stop or an output that failed. A stop ends the run after the picture
+// being drawn, which every output still takes.
+void ExportRun::draw(RunDrawing& drawing)
 {
-    if (auto why = give(RunFrame{drawing.picture(), drawing.licznik(), true, false}))
-        return why;
-    for (bool final = false; !final && !stopping();) {
+    give(RunFrame{drawing.picture(), drawing.licznik(), true, false});
+    for (bool final = false; !final && !stopping() && !outputs_.empty();) {
         final = drawing.drawTick();
-        if (auto why = give(RunFrame{drawing.picture(), drawing.licznik(), false, final}))
-            return why;
+        give(RunFrame{drawing.picture(), drawing.licznik(), false, final});
     }
-    return std::nullopt;
 }
 
-// To each output in turn; those after one that failed are not given it.
+// To each output in turn. One that fails is dropped and stops the run, as a
+// stop would: the others still take this picture, so that each ends on it.
 // outputs_ changes only on this thread, so reading it needs no lock.
-std::optional<std::string> ExportRun::give(const RunFrame& frame)
+void ExportRun::give(const RunFrame& frame)
 {
-    for (const auto& output : outputs_) {
-        if (auto why = failureOf(*output, [&] { output->take(frame); }))
-            return why;
+    for (std::size_t i = 0; i < outputs_.size();) {
+        ExportOutput& output = *outputs_[i];
+        if (auto why = failureOf(output, [&] { output.take(frame); }))
+            dropOutput(i, std::move(*why));
+        else
+            ++i;
     }
-    return std::nullopt;
 }
 
 // A cancel that comes while the outputs are being completed leaves the
-// rest incomplete, and so not on disk; `finished` tells whether all were.
-std::optional<std::string> ExportRun::finishOutputs(bool& finished)
+// rest incomplete, and so not on disk; false unless all were.
+bool ExportRun::finishOutputs()
 {
-    finished = false;
-    for (const auto& output : outputs_) {
+    for (std::size_t i = 0; i < outputs_.size();) {
         if (stop_.load() == StopKind::discard)
-            return std::nullopt;
-        if (auto why = failureOf(*output, [&] { output->finish(); }))
-            return why;
+            return false;
+        ExportOutput& output = *outputs_[i];
+        if (auto why = failureOf(output, [&] { output.finish(); })) {
+            dropOutput(i, std::move(*why));
+            continue;
+        }
+        if (failure_) {
+            std::string kept = output.whatIsKept();
+            if (!kept.empty())
+                kept_.push_back(std::move(kept));
+        }
+        ++i;
     }
-    finished = true;
-    return std::nullopt;
+    return true;
+}
+
+// The output goes, taking what it cannot complete with it; the first
+// failure is the one told, and the run stops there.
+void ExportRun::dropOutput(std::size_t index, std::string failure)
+{
+    std::unique_ptr<ExportOutput> dropped;
+    {
+        std::lock_guard lock(outputsMutex_);
+        dropped = std::move(outputs_[index]);
+        outputs_.erase(outputs_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (!failure_)
+        failure_ = std::move(failure);
+    requestStop(StopKind::finish);
+}
+
+std::string ExportRun::failureWithWhatWasKept() const
+{
+    std::string text = withFullStop(*failure_);
+    for (const std::string& kept : kept_)
+        text += ' ' + kept;
+    return text;
 }
 
 // Outputs not finished take what they wrote with them.

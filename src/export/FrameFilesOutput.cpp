@@ -2,7 +2,7 @@
 
 #include "BmpFile.h"
 #include "ByteCount.h"
-#include "ExportError.h"
+#include "Failure.h"
 #include "FrameFiles.h"
 #include "SystemErrorText.h"
 #include "Translation.h"
@@ -74,7 +74,7 @@ void FrameFilesOutput::checkRoom(int width, int height) const
     const std::uint64_t needed = written > replaced + frame ? written - replaced : frame;
     const std::uint64_t free = static_cast<std::uint64_t>(system.f_bavail) * block;
     if (needed > free)
-        throw ExportError(
+        throw Failure(
             withArguments(translated("Frames", "Nie zapisano klatek w katalogu %1: potrzeba %2, wolne %3."),
                           {folder, byteCountText(needed), byteCountText(free)}));
 }
@@ -85,8 +85,17 @@ void FrameFilesOutput::take(const RunFrame& frame)
     if (frame.opening)
         return;
     if (const auto failure = writer_.write(frame.picture, folderText_, guests_, frame.licznik))
-        throw ExportError(frameFailureMessage(*failure));
+        throw Failure(frameFailureMessage(*failure));
+    written_ = frame.licznik;
     ++done_;
+}
+
+std::string FrameFilesOutput::whatIsKept() const
+{
+    if (done_.load() == 0)
+        return {};
+    return withArguments(translated("Frames", "Klatki do stuknięcia %1 są w katalogu %2."),
+                         {std::to_string(written_), countFolder(folderText_, guests_)});
 }
 
 } // namespace stukniecia

@@ -15,7 +15,7 @@ namespace stukniecia {
 // frame for the seated guests alone: the window writes none either.
 class FrameFilesOutput : public ExportOutput {
 public:
-    // Refuses (ExportError) a run whose files need more room than the
+    // Refuses (Failure) a run whose files need more room than the
     // folder's file system has free, before anything is written.
     FrameFilesOutput(std::string folderText, const RunDrawing& drawing);
 
@@ -23,6 +23,7 @@ public:
     std::int64_t done() const override { return done_.load(); }
     void take(const RunFrame& frame) override;
     void finish() override {}
+    std::string whatIsKept() const override;
 
 private:
     void checkRoom(int width, int height) const;
@@ -32,6 +33,7 @@ private:
     std::int64_t clinks_;
     FrameWriter writer_;
     std::atomic<std::int64_t> done_ = 0;
+    std::int32_t written_ = 0; // the last clink whose frame was written
 };
 
 } // namespace stukniecia

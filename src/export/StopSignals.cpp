@@ -16,6 +16,7 @@ sigset_t stopSet()
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    sigaddset(&set, StopSignals::cancelSignal);
     return set;
 }
 

@@ -6,12 +6,13 @@
 
 namespace stukniecia {
 
-// While it lives, SIGINT and SIGTERM do not end the process: they are
-// blocked in the thread that makes it and in every thread started from it
-// afterwards, and wait for take() on a descriptor that poll() can watch. So
-// the export decides what a stop means (finish what was encoded; a second
-// one: leave at once), on a thread of its choosing, with no code running
-// in a signal handler.
+// While it lives, SIGINT, SIGTERM and the cancel signal do not end the
+// process: they are blocked in the thread that makes it and in every thread
+// started from it afterwards, and wait for take() on a descriptor that
+// poll() can watch. So the export decides what a stop means (finish what
+// was encoded; a second one: leave at once; a cancel: keep nothing
+// unfinished), on a thread of its choosing, with no code running in a
+// signal handler.
 class StopSignals {
 public:
     StopSignals();
@@ -26,6 +27,10 @@ public:
 
     // The number of the next signal that arrived, without waiting.
     std::optional<int> take();
+
+    // Asks for a run that leaves nothing unfinished on disk, as the
+    // window's "Anuluj" does, where SIGINT and SIGTERM complete what was made.
+    static constexpr int cancelSignal = SIGUSR1;
 
     // 128 + the signal's number, as shells report a program a signal ended.
     static int exitStatus(int signal) { return 128 + signal; }

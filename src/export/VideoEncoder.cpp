@@ -1,6 +1,6 @@
 #include "VideoEncoder.h"
 
-#include "ExportError.h"
+#include "Failure.h"
 #include "FfmpegErrorText.h"
 #include "SystemErrorText.h"
 #include "Translation.h"
@@ -306,7 +306,7 @@ void VideoEncoder::finish()
 
 void VideoEncoder::fail(int error) const
 {
-    throw ExportError(
+    throw Failure(
         withArguments(translated("Video", "Nie zapisano filmu %1: %2."), {path_, ffmpegErrorText(error)}));
 }
 

@@ -20,7 +20,7 @@ namespace stukniecia {
 // Encodes pictures into a video file through FFmpeg's libraries. The file
 // is written as an AtomicFile and put in place by finish(), so a run that
 // fails or is killed leaves no partial video behind and an older file of
-// that name stays as it was. Failures throw ExportError with the
+// that name stays as it was. Failures throw Failure with the
 // sentence the user is shown.
 class VideoEncoder {
 public:

@@ -19,8 +19,9 @@ std::int64_t framesFor(double seconds, FrameRate fps)
 
 VideoOutput::VideoOutput(std::string path, const VideoFormat& format, const RunDrawing& drawing,
                          const ExportOptions& options, const std::atomic<bool>& stop)
-    : ExportOutput(withArguments(translated("Video", "Nie zapisano filmu %1: brak pamięci."), {path})),
+    : ExportOutput(withArguments(translated("Video", "Nie zapisano filmu %1: brak pamięci."), {path})), path_(path),
       lead_(leadFrames(options.leadSeconds, options.fps)), clinks_(drawing.clinks()),
+      perClink_(clinkFrames(options.paceMs, options.fps)),
       hold_(holdFrames(options.holdSeconds, options.fps)), stop_(stop),
       encoder_(std::move(path), format, drawing.width(), drawing.height(), options.fps,
                format.codec == VideoCodec::gif
@@ -39,9 +40,15 @@ std::int64_t VideoOutput::leadFrames(double seconds, FrameRate fps)
     return framesFor(seconds, fps);
 }
 
+std::int64_t VideoOutput::clinkFrames(std::int32_t paceMs, FrameRate fps)
+{
+    return std::max<std::int64_t>(1, framesFor(paceMs / 1000.0, fps));
+}
+
 void VideoOutput::take(const RunFrame& frame)
 {
-    const std::int64_t copies = frame.opening ? lead_ : frame.final ? hold_ : 1;
+    licznik_ = frame.licznik;
+    const std::int64_t copies = frame.opening ? lead_ : frame.final ? hold_ : perClink_;
     for (std::int64_t i = 0; i < copies && !(i > 0 && stop_.load()); ++i) {
         encoder_.encode(frame.picture);
         ++done_;
@@ -53,6 +60,14 @@ void VideoOutput::finish()
 {
     if (encoder_.frames() > 0)
         encoder_.finish();
+}
+
+std::string VideoOutput::whatIsKept() const
+{
+    if (encoder_.frames() == 0)
+        return {};
+    return withArguments(translated("Video", "Film %1 zapisano do stuknięcia %2 z %3."),
+                         {path_, std::to_string(licznik_), std::to_string(clinks_)});
 }
 
 } // namespace stukniecia

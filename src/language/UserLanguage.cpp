@@ -85,6 +85,13 @@ bool installUserLanguage(QCoreApplication& app)
     return translations->qtsLoaded;
 }
 
+QString translatedNow(const char* context, const char* source)
+{
+    chooseUserLanguage();
+    const QString text = chosen()->ours.translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 QString userLanguage()
 {
     chooseUserLanguage();

@@ -26,6 +26,11 @@ void chooseUserLanguage();
 // Chooses first if that was not done.
 bool installUserLanguage(QCoreApplication& app);
 
+// `source` of `context` in the chosen language, as QCoreApplication::translate
+// gives it once installUserLanguage() has run, but without an application
+// object. Chooses first if that was not done.
+QString translatedNow(const char* context, const char* source);
+
 // The chosen language, and its locale for numbers in messages (21,4 MB in
 // Polish, 21.4 MB in English; no grouping).
 QString userLanguage();

@@ -15,9 +15,10 @@ std::int64_t clinksOf(std::int32_t guests)
 } // namespace
 
 // The steps of the window's start, in its order.
-RunDrawing::RunDrawing(std::int32_t guests, std::uint64_t seed)
+RunDrawing::RunDrawing(std::int32_t guests, std::uint64_t seed, const StartColours& start)
     : guests_(guests), clinks_(clinksOf(guests)), random_(seed)
 {
+    bitmap_.setStartColours(start);
     scene_.resizeTable(guests);
     scene_.sizeScene(guests);
     bitmap_.setSize(scene_.width, scene_.height);

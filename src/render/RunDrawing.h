@@ -4,20 +4,22 @@
 #include "Scene.h"
 #include "SceneBitmap.h"
 #include "Snapshot.h"
+#include "StartColours.h"
 
 #include <cstdint>
 
 namespace stukniecia {
 
-// One run drawn as the window draws its first run after start-up, on a fresh
-// picture, seated from a random source of its own: the same seed gives the
-// same pictures, and the process's source is left alone.
+// One run drawn as the window draws it, from the colours its start found
+// (the first run after start-up: black outlines on white), seated from a
+// random source of its own: the same seed and colours give the same
+// pictures, and the process's source is left alone.
 class RunDrawing {
 public:
     // Sizes the scene, clears the picture, seats the guests and draws them, as
     // a start does. Throws what the start would show: RangeError,
     // SeatingRefused, SeatingJam, OutOfMemoryError.
-    RunDrawing(std::int32_t guests, std::uint64_t seed);
+    RunDrawing(std::int32_t guests, std::uint64_t seed, const StartColours& start = {});
 
     // Clinks of the whole run, N·(N−1)/2; 0 for fewer than two guests.
     std::int64_t clinks() const { return clinks_; }

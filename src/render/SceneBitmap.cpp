@@ -27,6 +27,17 @@ void SceneBitmap::prepare()
     canvas_.font().setSize(captionPoints);
 }
 
+StartColours SceneBitmap::startColours() const
+{
+    return {canvas_.pen().color(), canvas_.brush().color()};
+}
+
+void SceneBitmap::setStartColours(const StartColours& colours)
+{
+    canvas_.pen().setColor(colours.outline);
+    canvas_.brush().setColor(colours.background);
+}
+
 void SceneBitmap::drawGuests(const Scene& scene)
 {
     const std::int32_t r = scene.promien;

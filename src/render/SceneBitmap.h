@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Scene.h"
 #include "Snapshot.h"
+#include "StartColours.h"
 #include "Typefaces.h"
 
 #include <memory>
@@ -37,6 +38,10 @@ public:
 
     // At a start: the whole picture in the current brush, pen width 1, 15-point font.
     void prepare();
+
+    // What the next start would find, and finds.
+    StartColours startColours() const;
+    void setStartColours(const StartColours& colours);
 
     // Every guest in table order, as a circle of radius `promien` filled with
     // its colour and outlined with the current pen.

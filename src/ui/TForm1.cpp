@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "DialogSaveFilePicker.h"
+#include "Failure.h"
 #include "FrameFiles.h"
 #include "ImageView.h"
 #include "ModelErrors.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -143,9 +145,12 @@ void TForm1::Button1Click()
         // picture is then shown as large as fits.
         resizeWithinScreen(*this, QSize(bmp.width(), bmp.height() + Panel1->height()));
         Edit1->setEnabled(false);
+        // What the start finds shows in its picture, so it is part of what
+        // makes the run again.
+        const StartColours start = bmp.startColours();
         bmp.prepare();
         // Where the source stands now is the seed that seats this run again.
-        const RunRecipe run{static_cast<std::int32_t>(scene_.mans.size()), randomSeedNow()};
+        const RunRecipe run{static_cast<std::int32_t>(scene_.mans.size()), randomSeedNow(), start};
         seatGuests(scene_);
         run_ = run;
         wyswietlLudzi();
@@ -233,18 +238,18 @@ void TForm1::savePictureClick()
 }
 
 // The command line's video of the run last started, whatever point the
-// window has reached in it: its guest count and seed.
+// window has reached in it, at the window's pace now.
 void TForm1::saveVideoClick()
 {
     if (!run_ || videoSaving_->busy())
         return;
-    const RunRecipe run = *run_;
+    const RunRecipe run = runAtThisPace();
     const QString path = saveFilePicker_->pickSaveFile(
         this, {tr("Zapisz film"), videoNameFilters(), QStringLiteral("stukniecia-%1.mp4").arg(run.guests)});
     if (path.isEmpty())
         return;
     if (!videoFormatFor(path.toStdString()))
-        throw std::runtime_error(
+        throw Failure(
             tr("Nie zapisano filmu %1: film może być plikiem %2.").arg(path, videoExtensions()).toStdString());
     videoSaving_->start(run, path);
 }
@@ -253,9 +258,24 @@ void TForm1::saveVideoClick()
 // to tell.
 void TForm1::videoFinished()
 {
-    const ExportJobResult& result = videoSaving_->result();
-    if (result.outcome == ExportJobResult::Outcome::failed)
-        throw std::runtime_error(result.failure);
+    if (!videoSaving_->failure().isEmpty())
+        throw Failure(videoSaving_->failure().toStdString());
+}
+
+// A video being made is not lost by closing the window without a word.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (videoSaving_->mayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+RunRecipe TForm1::runAtThisPace() const
+{
+    RunRecipe run = *run_;
+    run.paceMs = Timer1->interval();
+    return run;
 }
 
 // The menu's pause holds the timer off; the slider is left where it is, and
@@ -284,7 +304,7 @@ bool TForm1::stepAllowed() const
 void TForm1::copyCommandClick()
 {
     if (run_)
-        QGuiApplication::clipboard()->setText(reproducingCommand(*run_, QCoreApplication::applicationFilePath()));
+        QGuiApplication::clipboard()->setText(reproducingCommand(runAtThisPace(), QCoreApplication::applicationFilePath()));
 }
 
 void TForm1::showRunState()
@@ -374,9 +394,9 @@ void TForm1::setSaveFilePicker(std::unique_ptr<SaveFilePicker> picker)
     saveFilePicker_ = std::move(picker);
 }
 
-void TForm1::setExportModuleFile(std::string file)
+void TForm1::setExportProgram(QString program)
 {
-    videoSaving_->setModuleFile(std::move(file));
+    videoSaving_->setProgram(std::move(program));
 }
 
 } // namespace stukniecia

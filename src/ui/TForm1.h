@@ -57,16 +57,20 @@ public:
     void setFolderPicker(std::unique_ptr<FolderPicker> picker);
     void setErrorDisplay(std::unique_ptr<ErrorDisplay> display);
     void setSaveFilePicker(std::unique_ptr<SaveFilePicker> picker);
-    void setExportModuleFile(std::string file);
+    void setExportProgram(QString program);
     const Scene& scene() const { return scene_; }
     // The run last started; empty before the first start and after a jam.
     const std::optional<RunRecipe>& run() const { return run_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectHandlers();
 
     auto guarded(void (TForm1::*handler)());
     void abandonRun();
+    RunRecipe runAtThisPace() const;
     bool runGoing() const;
     bool stepAllowed() const;
     void showRunState();

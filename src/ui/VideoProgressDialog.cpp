@@ -1,6 +1,7 @@
 #include "VideoProgressDialog.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cmath>
 
@@ -14,6 +15,12 @@ constexpr int barSteps = 1000;
 // Below this, the pace is mostly the module's loading and the encoder's
 // start.
 constexpr double firstEstimateSeconds = 1.0;
+
+// Long enough to be read, short enough not to stay in the way.
+constexpr int savedShownMs = 10'000;
+
+// Between the dialog and the window's edges.
+constexpr int cornerMargin = 16;
 
 } // namespace
 
@@ -34,6 +41,24 @@ void VideoProgressDialog::showProgress(std::int64_t done, std::int64_t total, do
 {
     setLabelText(tr("Zapisywanie filmu %1\n%2").arg(path_, timeLeftText(done, total, elapsedSeconds)));
     setValue(total > 0 ? static_cast<int>(done * barSteps / total) : 0);
+}
+
+void VideoProgressDialog::showSaved()
+{
+    setLabelText(tr("Zapisano film %1.").arg(QStringLiteral("„%1”").arg(path_)));
+    setValue(barSteps);
+    setCancelButtonText(tr("Zamknij"));
+    QTimer::singleShot(savedShownMs, this, &QWidget::close);
+}
+
+void VideoProgressDialog::showEvent(QShowEvent* event)
+{
+    QProgressDialog::showEvent(event);
+    if (const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect frame = window->frameGeometry();
+        move(frame.right() - frameGeometry().width() - cornerMargin,
+             frame.bottom() - frameGeometry().height() - cornerMargin);
+    }
 }
 
 QString timeLeftText(std::int64_t done, std::int64_t total, double elapsedSeconds)

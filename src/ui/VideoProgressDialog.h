@@ -9,8 +9,9 @@ namespace stukniecia {
 
 // How far a video has come while it is made: its file, the share done in
 // the bar, an estimate of the time left below it, and "Anuluj", which stops
-// it (as do Escape and closing the dialog). It holds nothing else up: the
-// window and its run go on beside it.
+// it (as do Escape and closing the dialog); then that it is saved. It holds
+// nothing else up: it sits in the window's bottom right corner, off the
+// middle of the picture, and the window and its run go on beside it.
 class VideoProgressDialog : public QProgressDialog {
     Q_OBJECT
 
@@ -20,6 +21,12 @@ public:
     // `done` of `total` frames after `elapsedSeconds`; total 0 while the
     // file is not open yet.
     void showProgress(std::int64_t done, std::int64_t total, double elapsedSeconds);
+
+    // "Zapisano film …", for a while, with "Zamknij" in place of "Anuluj".
+    void showSaved();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString path_;

@@ -1,123 +1,165 @@
 #include "VideoSaving.h"
 
-#include "ExportModuleLoader.h"
+#include "ExportProgram.h"
+#include "Failure.h"
 #include "VideoProgressDialog.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cassert>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace stukniecia {
 
 namespace {
 
-// Often enough for the bar to move smoothly, seldom enough to cost the
-// window nothing it would notice.
-constexpr int pollMs = 100;
+// The export's cancel signal (StopSignals.h).
+constexpr int cancelSignal = SIGUSR1;
+
+// Above the window's nice value, which stays at the default, so that the
+// window keeps its pace while the encoder's threads take the rest.
+constexpr int exportNice = 10;
+
+// How long a cancelled export may take to go before it is killed, when the
+// window is being destroyed.
+constexpr int cancelWaitMs = 10'000;
 
 } // namespace
 
 VideoSaving::VideoSaving(QWidget* window) : QObject(window), window_(window)
 {
-    poll_.setInterval(pollMs);
-    connect(&poll_, &QTimer::timeout, this, &VideoSaving::showProgress);
+    process_.setStandardErrorFile(QProcess::nullDevice()); // its sentences come on the progress pipe
+    process_.setChildProcessModifier([] { [[maybe_unused]] const int ignored = ::nice(exportNice); });
+    connect(&process_, &QProcess::readyReadStandardOutput, this, &VideoSaving::readProgress);
+    connect(&process_, &QProcess::finished, this, &VideoSaving::processEnded);
+    connect(&process_, &QProcess::errorOccurred, this, &VideoSaving::processFailed);
 }
 
 VideoSaving::~VideoSaving()
 {
     if (!busy())
         return;
+    process_.disconnect(this);
     cancel();
-    worker_.join();
+    if (!process_.waitForFinished(cancelWaitMs))
+        process_.kill(); // and waited for by QProcess
 }
 
-void VideoSaving::setModuleFile(std::string file)
+void VideoSaving::setProgram(QString program)
 {
-    moduleFile_ = std::move(file);
+    program_ = std::move(program);
 }
 
 void VideoSaving::start(const RunRecipe& run, const QString& path)
 {
     assert(!busy());
-    ExportOptions options;
-    options.guests = run.guests;
-    options.seed = run.seed;
-    options.videoFile = path.toStdString();
-    {
-        const std::lock_guard lock(mutex_);
-        job_.reset();
-        cancelled_ = false;
-    }
+    const QString program = program_.isEmpty() ? QString::fromStdString(exportProgramPath()) : program_;
+    path_ = path;
+    told_.clear();
+    failure_.clear();
+    cancelled_ = false;
+    closeWhenSaved_ = false;
+    if (dialog_)
+        dialog_->close();
     dialog_ = new VideoProgressDialog(window_, path);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    // "Anuluj" and the window's close button cancel; Escape rejects.
+    // "Anuluj" and the dialog's close button cancel; Escape rejects.
     connect(dialog_, &QProgressDialog::canceled, this, &VideoSaving::cancel);
     connect(dialog_, &QDialog::rejected, this, &VideoSaving::cancel);
     dialog_->show();
     elapsed_.start();
-    poll_.start();
-    worker_ = std::thread([this, options, file = moduleFile_] {
-        ExportJobResult result = runJob(options, file);
-        QMetaObject::invokeMethod(this, [this, result] { workerDone(result); }, Qt::QueuedConnection);
-    });
+    // The video's name as one argument with its "=": a name that begins
+    // with a dash stays a name.
+    process_.start(program, exportArguments(run) << QStringLiteral("--video=") + path
+                                                  << QStringLiteral("--progress-fd") << QStringLiteral("1"));
 }
 
-// On the worker: FFmpeg's libraries load here too, taking their time off the
-// window's thread.
-ExportJobResult VideoSaving::runJob(const ExportOptions& options, const std::string& moduleFile)
+bool VideoSaving::mayClose()
 {
-    const ExportModuleLoader module =
-        moduleFile.empty() ? ExportModuleLoader::load() : ExportModuleLoader::load(moduleFile);
-    if (!module.loaded())
-        return {ExportJobResult::Outcome::failed, module.failure()};
-    ExportJob* job = nullptr;
-    {
-        const std::lock_guard lock(mutex_);
-        job_ = module.makeJob(options);
-        job = job_.get();
-        if (job && cancelled_)
-            job->cancel();
+    if (!busy())
+        return true;
+    QMessageBox question(QMessageBox::Question, tr("Zapisz film"),
+                         tr("Film %1 jest jeszcze zapisywany.").arg(QStringLiteral("„%1”").arg(path_)),
+                         QMessageBox::NoButton, window_);
+    question.setInformativeText(
+        tr("Okno zamknie się, gdy film będzie gotowy. Przerwany film nie zostanie zapisany."));
+    QPushButton* wait = question.addButton(tr("Poczekaj na film"), QMessageBox::RejectRole);
+    QPushButton* stop = question.addButton(tr("Przerwij i zamknij"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(wait);
+    question.setEscapeButton(wait);
+    question.exec();
+    if (question.clickedButton() != stop || !busy()) {
+        closeWhenSaved_ = busy();
+        return !busy();
     }
-    if (!job)
-        return {ExportJobResult::Outcome::failed,
-                tr("Nie zapisano filmu %1: brak pamięci.").arg(QString::fromStdString(*options.videoFile)).toStdString()};
-    return job->run();
+    cancel();
+    process_.waitForFinished(-1);
+    return true;
 }
 
 void VideoSaving::cancel()
 {
-    const std::lock_guard lock(mutex_);
-    cancelled_ = true;
-    if (job_)
-        job_->cancel();
-}
-
-ExportProgress VideoSaving::progress() const
-{
-    const std::lock_guard lock(mutex_);
-    return job_ ? job_->progress() : ExportProgress{};
-}
-
-void VideoSaving::showProgress()
-{
-    if (!dialog_)
+    if (!busy() || cancelled_)
         return;
-    const ExportProgress now = progress();
-    dialog_->showProgress(now.done, now.total, static_cast<double>(elapsed_.elapsed()) / 1000);
+    cancelled_ = true;
+    ::kill(static_cast<pid_t>(process_.processId()), cancelSignal);
 }
 
-void VideoSaving::workerDone(ExportJobResult result)
+// "progress DONE TOTAL" as the program goes, "failure SENTENCE" at the end
+// of a video that failed.
+void VideoSaving::readProgress()
 {
-    worker_.join();
-    poll_.stop();
-    {
-        const std::lock_guard lock(mutex_);
-        job_.reset();
+    while (process_.canReadLine()) {
+        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+        if (line.startsWith(QStringLiteral("failure "))) {
+            told_ = line.mid(8);
+        } else if (line.startsWith(QStringLiteral("progress ")) && dialog_) {
+            const QStringList numbers = line.split(u' ');
+            if (numbers.size() == 3)
+                dialog_->showProgress(numbers[1].toLongLong(), numbers[2].toLongLong(),
+                                      static_cast<double>(elapsed_.elapsed()) / 1000);
+        }
     }
-    if (dialog_)
-        dialog_->close();
-    result_ = std::move(result);
+}
+
+void VideoSaving::processEnded(int exitCode, QProcess::ExitStatus status)
+{
+    readProgress();
+    if (cancelled_)
+        return end({});
+    if (status == QProcess::NormalExit && exitCode == 0)
+        return end({});
+    if (!told_.isEmpty())
+        return end(told_);
+    end(tr("Nie zapisano filmu %1: program eksportu %2 zakończył się bez filmu (%3).")
+            .arg(path_, process_.program(),
+                 status == QProcess::CrashExit ? tr("przerwany") : tr("kod wyjścia %1").arg(exitCode)));
+}
+
+void VideoSaving::processFailed(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart)
+        end(tr("Nie zapisano filmu %1: nie uruchomiono programu eksportu %2: %3.")
+                .arg(path_, process_.program(), process_.errorString()));
+}
+
+void VideoSaving::end(QString failure)
+{
+    const bool saved = failure.isEmpty() && !cancelled_;
+    failure_ = std::move(failure);
+    if (dialog_) {
+        if (saved)
+            dialog_->showSaved();
+        else
+            dialog_->close();
+    }
     emit finished();
+    if (saved && closeWhenSaved_)
+        window_->close();
 }
 
 } // namespace stukniecia

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ExportJob.h"
-#include "ExportOptions.h"
 #include "RunRecipe.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
-
-#include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
+#include <QProcess>
+#include <QString>
 
 class QWidget;
 
@@ -20,51 +14,60 @@ namespace stukniecia {
 
 class VideoProgressDialog;
 
-// A video of a run made beside the window, by the command line's own export:
-// the export module is loaded and its job run on a thread of their own, so
-// that neither the loading nor the encoding holds up the window; a dialog
-// shows the progress and can cancel it. One video at a time.
+// A video of a run made beside the window by the export's own program,
+// with the very options "Kopiuj polecenie" copies: the window loads no
+// FFmpeg and is not held up while it encodes. The program tells its
+// progress on a pipe of its own (--progress-fd) and is cancelled with its
+// cancel signal, which leaves no video and no temporary file. A dialog in
+// the window's corner shows the progress, can cancel it, and says when the
+// video is saved. One video at a time.
 class VideoSaving : public QObject {
     Q_OBJECT
 
 public:
     explicit VideoSaving(QWidget* window);
-    // A video still being made is cancelled, and nothing of it stays on disk.
+    // A video still being made is cancelled and waited for: nothing of it
+    // stays on disk.
     ~VideoSaving() override;
 
-    // The module the job comes from; where the program's is when empty.
-    void setModuleFile(std::string file);
+    // The export's program; where the program's own is when empty.
+    void setProgram(QString program);
 
-    bool busy() const { return worker_.joinable(); }
+    bool busy() const { return process_.state() != QProcess::NotRunning; }
 
-    // Starts the video of `run` into `path` (the export's settings otherwise).
+    // Starts the video of `run` into `path`. Throws Failure when the
+    // export's program is not to be found.
     void start(const RunRecipe& run, const QString& path);
 
-    // The last video's outcome, once `finished` came.
-    const ExportJobResult& result() const { return result_; }
+    // Whether the window may close now. While a video is made, asks: wait
+    // for it (the default: the window closes once it is saved) or stop it
+    // (cancelled, as "Anuluj" does, and waited for).
+    bool mayClose();
+
+    // When `finished` came: the sentence of a video that failed; empty when
+    // it was saved or cancelled.
+    const QString& failure() const { return failure_; }
 
 signals:
     void finished();
 
 private:
-    ExportJobResult runJob(const ExportOptions& options, const std::string& moduleFile);
     void cancel();
-    ExportProgress progress() const;
-    void showProgress();
-    void workerDone(ExportJobResult result);
+    void readProgress();
+    void processEnded(int exitCode, QProcess::ExitStatus status);
+    void processFailed(QProcess::ProcessError error);
+    void end(QString failure);
 
     QWidget* window_;
-    std::string moduleFile_;
+    QString program_;
+    QString path_;
+    QProcess process_;
     QPointer<VideoProgressDialog> dialog_;
-    QTimer poll_;
     QElapsedTimer elapsed_;
-    std::thread worker_;
-    ExportJobResult result_;
-
-    // Shared with the worker.
-    mutable std::mutex mutex_;
-    std::unique_ptr<ExportJob> job_;
+    QString told_;      // the program's "failure" line
     bool cancelled_ = false;
+    bool closeWhenSaved_ = false;
+    QString failure_;
 };
 
 } // namespace stukniecia

@@ -95,7 +95,41 @@ INSTANTIATE_TEST_SUITE_P(
                       MistakeCase{{"--frames", "f", "--hold", "1"}, "--hold dotyczy filmu"},
                       MistakeCase{{"--quiet"}, "--quiet działa tylko z --frames lub --video."},
                       MistakeCase{{"out.mp4"}, "Nieoczekiwany argument „out.mp4”."},
-                      MistakeCase{{"--guests"}, ""}, MistakeCase{{"--colour"}, ""}));
+                      MistakeCase{{"--video", "a.mp4", "--pace", "-1"}, "--pace: „-1” nie jest czasem w milisekundach"},
+                      MistakeCase{{"--video", "a.mp4", "--pace", "3600001"}, "--pace: „3600001”"},
+                      MistakeCase{{"--pace", "500"}, "--pace dotyczy filmu"},
+                      MistakeCase{{"--video", "a.mp4", "--outline", "#ff0000"}, "--outline: „#ff0000” nie jest kolorem"},
+                      MistakeCase{{"--video", "a.mp4", "--background", "fff"}, "--background: „fff”"},
+                      MistakeCase{{"--outline", "ff0000"}, "--outline działa tylko z --frames lub --video."},
+                      MistakeCase{{"--video", "a.mp4", "--progress-fd", "x"}, "--progress-fd: „x”"},
+                      // Qt's parser words these in English with straight quotes.
+                      MistakeCase{{"--guests"}, "Brak wartości po „--guests”."},
+                      MistakeCase{{"--quiet=1"}, "Zbędna wartość po „--quiet”."},
+                      MistakeCase{{"--colour"}, "Nieznana opcja „colour”."},
+                      MistakeCase{{"--colour", "-x"}, "Nieznane opcje: „colour”, „x”."}));
+
+// Every Qt program takes these; the application object takes them out of
+// argv, so they must not be mistakes here.
+TEST(CommandLine, QtsOwnOptionsAreTheWindows)
+{
+    for (const QStringList& arguments : {QStringList{"-platform", "xcb"}, QStringList{"-style=fusion"},
+                                         QStringList{"-qwindowgeometry", "640x480+0+0", "--guests", "7"},
+                                         QStringList{"-reverse"}}) {
+        const CommandLine line = parsed(arguments);
+        EXPECT_EQ(line.request(), CommandLine::Request::window) << arguments.join(u' ').toStdString();
+    }
+}
+
+// The colours a run's start found, as web pages write them.
+TEST(CommandLine, StartColoursAndPaceGoToTheExport)
+{
+    const CommandLine line =
+        parsed({"--video", "a.mp4", "--outline", "FF8000", "--background", "0000ff", "--pace", "500"});
+    ASSERT_EQ(line.request(), CommandLine::Request::exportRun);
+    EXPECT_EQ(line.exportOptions().startColours, (StartColours{0x0080FF, 0xFF0000}));
+    EXPECT_EQ(line.exportOptions().paceMs, 500);
+    EXPECT_EQ(parsed({"--video", "a.mp4"}).exportOptions().startColours, StartColours{});
+}
 
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse)
 {

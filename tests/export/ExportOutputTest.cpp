@@ -1,4 +1,4 @@
-#include "ExportError.h"
+#include "Failure.h"
 #include "ExportOutput.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ public:
     std::int64_t done() const override { return 0; }
     void take(const RunFrame&) override { fail_(); }
     void finish() override {}
+    std::string whatIsKept() const override { return {}; }
 
 private:
     std::function<void()> fail_;
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, OutputFailure,
     ::testing::Values(
         FailureCase{"None", [] {}, std::nullopt},
-        FailureCase{"TheOutputsSentence", [] { throw ExportError("Nie zapisano filmu x.mp4: brak miejsca na dysku."); },
+        FailureCase{"TheOutputsSentence", [] { throw Failure("Nie zapisano filmu x.mp4: brak miejsca na dysku."); },
                     "Nie zapisano filmu x.mp4: brak miejsca na dysku."},
         FailureCase{"OutOfMemoryNamesWhatFailed", [] { throw std::bad_alloc(); },
                     "Nie zapisano filmu x.mp4: brak pamięci."}),

@@ -47,7 +47,7 @@ TEST(ProgramFileSizeLimit, FailuresAreToldInTheUsersLanguage)
 }
 
 // Frames fit, the video grows past the limit: the frames written so far are
-// whole, the video is removed and an older file of that name is kept.
+// whole and told, the video is removed and an older file of that name is kept.
 TEST(ProgramFileSizeLimit, VideoThatOutgrowsItIsRemovedAndTheOlderOneKept)
 {
     TemporaryFolder folder;
@@ -59,14 +59,72 @@ TEST(ProgramFileSizeLimit, VideoThatOutgrowsItIsRemovedAndTheOlderOneKept)
     const ProgramResult result =
         runProgram({"--guests", "20", "--seed", "2", "--frames", folder / "f", "--video", folder / "v.mkv"}, options);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "stukniecia: Nie zapisano filmu " + (folder / "v.mkv") + ": plik byłby za duży.\n");
     const auto files = folder.files();
-    EXPECT_GT(files.size(), 2u); // some frames were written before the video gave up
-    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return !f.ends_with(".bmp"); }), 1)
-        << "only v.mkv beside the frames";
+    const auto frames = std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.ends_with(".bmp"); });
+    EXPECT_GT(frames, 1); // some frames were written before the video gave up
+    EXPECT_EQ(files.size(), static_cast<std::size_t>(frames) + 1) << "only v.mkv beside the frames";
+    EXPECT_EQ(result.err, "stukniecia: Nie zapisano filmu " + (folder / "v.mkv") + ": plik byłby za duży. Klatki do "
+                          "stuknięcia " + std::to_string(frames) + " są w katalogu " + (folder / "f/20/") + ".\n");
     expectEveryFrameWhole(folder);
     std::ifstream older(folder / "v.mkv");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older video");
+}
+
+// A frame that cannot be written (a folder in its place) ends the run there,
+// as a stop does: the video is completed up to that clink, and told.
+TEST(ProgramOutputFailure, TheOtherOutputIsCompletedUpToThere)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "f/6/4.bmp");
+    const ProgramResult result =
+        runProgram({"--guests", "6", "--seed", "2", "--frames", folder / "f", "--video", folder / "v.mkv"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "stukniecia: Nie zapisano klatki " + (folder / "f/6/4.bmp") +
+                              ": w tym miejscu jest katalog. Film " + (folder / "v.mkv") +
+                              " zapisano do stuknięcia 4 z 15.\n");
+    const auto video = probeVideo(folder / "v.mkv");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->frames, 30 + 4); // the seated guests for a second, then clinks 1 to 4
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / ("f/6/" + std::to_string(k) + ".bmp"))) << k;
+}
+
+// For the program that runs the export: the sentence once more, on the
+// progress descriptor.
+TEST(ProgramProgressStream, EndsWithTheFailure)
+{
+    TemporaryFolder folder;
+    const ProgramResult result =
+        runProgram({"--seed", "1", "--video", folder / "brak/x.mp4", "--progress-fd", "1"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "failure Nie zapisano filmu " + (folder / "brak/x.mp4") + ": nie ma takiego katalogu.\n");
+}
+
+// The export's program is looked for only where this program is: one
+// planted in the working folder and on PATH is never run.
+TEST(ProgramExportProgram, IsNeverTakenFromTheWorkingFolderOrPath)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "bin");
+    std::filesystem::copy_file(programPath(), folder / "bin/stukniecia");
+    {
+        std::ofstream planted(folder / "stukniecia-export");
+        planted << "#!/bin/sh\ntouch " << (folder / "planted-ran") << "\n";
+    }
+    std::filesystem::permissions(folder / "stukniecia-export", std::filesystem::perms::owner_all);
+    ProgramOptions options;
+    options.program = folder / "bin/stukniecia";
+    options.workingDirectory = folder.path().string();
+    options.environment = {"PATH=" + folder.path().string() + ":/usr/bin:/bin"};
+    const ProgramResult result = runProgram({"--seed", "1", "--video", "x.mp4"}, options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind("stukniecia: Nie znaleziono programu eksportu ani w " + (folder / "bin/stukniecia-export") +
+                                   ", ani w ",
+                               0),
+              0u)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "planted-ran"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.mp4"));
 }
 
 struct UnwritableCase {

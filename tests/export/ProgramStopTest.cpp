@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -127,6 +129,43 @@ TEST(ProgramStopSignalTwice, LeavesCompleteFilesOnly)
         // Both came only once the first stop was complete.
         EXPECT_TRUE(probeVideo(video)) << result.err;
     }
+}
+
+// The cancel signal, as the window's "Anuluj" sends it: no video and no
+// temporary file, an older file of that name as it was; meanwhile the
+// progress came as lines of frames done and of the whole run.
+TEST(ProgramCancelSignal, LeavesNothingAndToldItsProgress)
+{
+    TemporaryFolder folder;
+    const std::string video = folder / "v.mp4";
+    {
+        std::ofstream(video) << "an older video";
+    }
+    RunningProgram program({"--guests", "60", "--seed", "3", "--video", video, "--progress-fd", "1"});
+    ASSERT_TRUE(videoUnderWay(program.pid(), folder.path()));
+    program.signal(SIGUSR1);
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.exitCode, 128 + SIGUSR1) << result.err;
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"v.mp4"});
+    std::ifstream older(video);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older video");
+
+    std::istringstream lines(result.out);
+    std::string word;
+    long long done = 0;
+    long long total = 0;
+    long long previous = -1;
+    int count = 0;
+    while (lines >> word >> done >> total) {
+        EXPECT_EQ(word, "progress");
+        EXPECT_EQ(total, 30 + 1770 + 90);
+        EXPECT_GE(done, previous);
+        previous = done;
+        ++count;
+    }
+    EXPECT_TRUE(lines.eof()) << result.out;
+    EXPECT_GT(count, 0);
+    EXPECT_GT(previous, 0);
 }
 
 struct KillCase {

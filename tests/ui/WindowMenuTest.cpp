@@ -612,7 +612,8 @@ void WindowMenuTest::pictureThatCannotBeSavedIsTold()
 }
 
 // The window started with --guests 7 --seed 99: the first run's command
-// carries both; a later run's, its own seed.
+// carries both; a later run's, its own seed, the colours its start found
+// and the window's pace.
 void WindowMenuTest::copiedCommandMakesTheRunAgain()
 {
     TForm1 form(WindowOptions{7, 99});
@@ -624,11 +625,19 @@ void WindowMenuTest::copiedCommandMakesTheRunAgain()
     QCOMPARE(QGuiApplication::clipboard()->text(),
              program + QString(" --guests 7 --seed 99 --video stukniecia.mp4"));
 
+    // Started again before the first tick: the background is the first
+    // run's last guest's colour (RRGGBB, the canvas keeps red low).
+    const std::uint32_t last = form.scene().mans.back().color;
+    const QString background =
+        QStringLiteral("%1").arg((last & 0xFF) << 16 | (last & 0xFF00) | (last >> 16 & 0xFF), 6, 16, QChar(u'0'));
     child<SpinEdit>(form, "SpinEdit1")->setValue(12);
     child<QPushButton>(form, "Button1")->click();
+    child<TrackBar>(form, "TrackBar1")->setPosition(500);
     form.findChild<QAction*>("copyCommand")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             program + QString(" --guests 12 --seed %1 --video stukniecia.mp4").arg(form.run()->seed));
+             program + QString(" --guests 12 --seed %1 --pace 500 --background %2 --video stukniecia.mp4")
+                           .arg(form.run()->seed)
+                           .arg(background));
     QVERIFY(errors_.empty());
 }
 
@@ -647,7 +656,7 @@ void WindowMenuTest::commandNamesTheProgramAsTheShellFindsIt()
     executable("other/stukniecia");
     executable("my folder/it's/stukniecia");
     const QByteArray path = qgetenv("PATH");
-    const RunRecipe run{30, 7};
+    const RunRecipe run{30, 7, {}, 0};
     const auto command = [&](const QString& searched, const QString& program) {
         qputenv("PATH", dir.filePath(searched).toLocal8Bit());
         return reproducingCommand(run, dir.filePath(program));

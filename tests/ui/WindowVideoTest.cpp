@@ -10,6 +10,8 @@
 #include "TrackBar.h"
 #include "VideoProbe.h"
 #include "VideoProgressDialog.h"
+#include "ImageView.h"
+#include "Snapshot.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -19,12 +21,20 @@ extern "C" {
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+
+#include <unistd.h>
 #include <string>
 
 using namespace stukniecia;
@@ -54,9 +64,60 @@ std::vector<std::size_t> frameDigests(const std::string& path)
     return digests;
 }
 
-int threadCount()
+// The processes this one started that are still there.
+int childProcessCount()
 {
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    int children = 0;
+    const QString parent = QString::number(::getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid …"; the name may hold spaces and brackets.
+        const QString line = QString::fromLocal8Bit(stat.readAll());
+        const QStringList after = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
+        children += after.size() > 1 && after[1] == parent;
+    }
+    return children;
+}
+
+// Every picture pixel of the decoded BGR0 frame equals the picture's.
+bool samePixels(const AVFrame& frame, const Snapshot& picture)
+{
+    if (frame.format != AV_PIX_FMT_BGR0 || frame.width != picture.width() || frame.height != picture.height())
+        return false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::uint8_t* row = frame.data[0] + y * frame.linesize[0];
+        for (int x = 0; x < picture.width(); ++x) {
+            const Pixel p = picture.pixel(x, y);
+            if (row[4 * x] != (p & 0xFF) || row[4 * x + 1] != ((p >> 8) & 0xFF) || row[4 * x + 2] != ((p >> 16) & 0xFF))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Answers the modal box that comes next by the button of `text`, whenever
+// it opens; gives up (and the test fails on what follows) after `ms`.
+void answerNextBox(const QString& text, int ms = 10'000)
+{
+    auto* poll = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, text, ms] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == text)
+                    button->click();
+        }
+        if (box || waited->elapsed() > ms) {
+            poll->deleteLater();
+            delete waited;
+            poll->stop();
+        }
+    });
+    poll->start(20);
 }
 
 QString folderText(const TemporaryFolder& folder, const std::string& name)
@@ -75,7 +136,7 @@ void WindowVideoTest::init()
     RandSeed(20240601);
     form_->setErrorDisplay(std::make_unique<RecordingDisplay>(errors_));
     form_->setSaveFilePicker(std::make_unique<ScriptedSavePicker>(saveAnswers_, saveCaptions_));
-    form_->setExportModuleFile(STUK_EXPORT_MODULE);
+    form_->setExportProgram(QStringLiteral(STUK_EXPORT_PROGRAM));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -113,17 +174,54 @@ bool WindowVideoTest::waitForVideo(int timeoutMs)
     return QTest::qWaitFor([this] { return action("saveVideo")->isEnabled(); }, timeoutMs);
 }
 
-// The window's third run, stopped halfway, and the command line's export of
-// its count and seed: the same frames, the whole run from the seated guests
-// to the final caption.
-void WindowVideoTest::videoIsTheExportOfTheRun_data()
+// Runs after the first start from what the one before left: a start made
+// before the first tick keeps its last guest's colour as the background; a
+// run after a finished one outlines the circles in its last line's colour.
+// The lossless video of each is the window's pictures, pixel for pixel: the
+// seated guests for a second, each tick's picture, the final caption.
+void WindowVideoTest::videoIsWhatTheWindowShowed()
+{
+    const TemporaryFolder folder;
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000); // ticks by hand, one frame a clink
+    auto* image = child<ImageView>(*form_, "Image1");
+    start(3);
+    for (int guests : {6, 4}) {
+        start(guests);
+        std::vector<Snapshot> shown{image->picture()};
+        while (child<Timer>(*form_, "Timer1")->enabled()) {
+            form_->Timer1Timer();
+            shown.push_back(image->picture());
+        }
+        const std::string name = "run-" + std::to_string(guests) + ".mkv";
+        saveAnswers_ = {folderText(folder, name)};
+        action("saveVideo")->trigger();
+        QVERIFY(waitForVideo(120'000));
+        QVERIFY2(errors_.empty(), errors_.empty() ? "" : qPrintable(errors_[0].text));
+
+        std::size_t frame = 0;
+        int wrong = -1;
+        const auto facts = probeVideo(folder / name, [&](const AVFrame& decoded) {
+            const std::size_t at = frame < 30 ? 0 : std::min(frame - 29, shown.size() - 1);
+            if (wrong < 0 && !samePixels(decoded, shown[at]))
+                wrong = static_cast<int>(frame);
+            ++frame;
+        });
+        QVERIFY(facts);
+        QCOMPARE(facts->frames, int(30 + shown.size() - 2 + 90));
+        QCOMPARE(wrong, -1);
+    }
+}
+
+// The video from the window and the command "Kopiuj polecenie" copies, run
+// with the same name: the same frames.
+void WindowVideoTest::videoIsTheCopiedCommands_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("mp4") << "film.mp4";
     QTest::newRow("gif") << "film.gif";
 }
 
-void WindowVideoTest::videoIsTheExportOfTheRun()
+void WindowVideoTest::videoIsTheCopiedCommands()
 {
     QFETCH(QString, name);
     const TemporaryFolder folder;
@@ -133,7 +231,6 @@ void WindowVideoTest::videoIsTheExportOfTheRun()
         form_->Timer1Timer();
     }
     form_->Timer1Timer();
-    const RunRecipe run = *form_->run();
 
     saveAnswers_ = {folderText(folder, "window-" + name.toStdString())};
     QVERIFY(action("saveVideo")->isEnabled());
@@ -142,12 +239,22 @@ void WindowVideoTest::videoIsTheExportOfTheRun()
     QVERIFY(!action("saveVideo")->isEnabled()); // one at a time
     QVERIFY(progressDialog());
     QVERIFY(waitForVideo(120'000));
-    QVERIFY(!progressDialog());
     QVERIFY2(errors_.empty(), errors_.empty() ? "" : qPrintable(errors_[0].text));
+    auto* notice = qobject_cast<QProgressDialog*>(progressDialog());
+    QVERIFY(notice);
+    QCOMPARE(notice->labelText(), QString::fromUtf8("Zapisano film „window-%1”.").arg(name));
 
+    action("copyCommand")->trigger();
+    QStringList words = QGuiApplication::clipboard()->text().split(u' ');
+    QCOMPARE(words.takeLast(), QString("stukniecia.mp4"));
+    QCOMPARE(words.takeLast(), QString("--video"));
+    std::vector<std::string> arguments;
+    for (const QString& word : words.mid(1))
+        arguments.push_back(word.toStdString());
+    QVERIFY(std::find(arguments.begin(), arguments.end(), "--outline") != arguments.end());
     const std::string exported = folder / ("export-" + name.toStdString());
-    const ProgramResult result =
-        runProgram({"--guests", std::to_string(run.guests), "--seed", std::to_string(run.seed), "--video", exported});
+    arguments.insert(arguments.end(), {"--video", exported});
+    const ProgramResult result = runProgram(arguments);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(folder.files(),
              (std::vector<std::string>{"export-" + name.toStdString(), "window-" + name.toStdString()}));
@@ -155,6 +262,33 @@ void WindowVideoTest::videoIsTheExportOfTheRun()
     const std::vector<std::size_t> fromExport = frameDigests(exported);
     QVERIFY(fromWindow.size() > 30 + 6 + 90 - 1); // a second of guests, six clinks, three of the caption
     QVERIFY(fromWindow == fromExport);
+}
+
+// Each clink is shown for the window's interval, one frame at the least.
+void WindowVideoTest::videoLastsAsTheRunOnScreen_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("framesPerClink");
+    QTest::newRow("by hand") << 1000 << 1;
+    QTest::newRow("10 ms, faster than the frames") << 990 << 1;
+    QTest::newRow("100 ms") << 900 << 3;
+    QTest::newRow("500 ms") << 500 << 15;
+}
+
+void WindowVideoTest::videoLastsAsTheRunOnScreen()
+{
+    QFETCH(int, position);
+    QFETCH(int, framesPerClink);
+    const TemporaryFolder folder;
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(position);
+    start(3);
+    saveAnswers_ = {folderText(folder, "film.gif")};
+    action("saveVideo")->trigger();
+    QVERIFY(waitForVideo(60'000));
+    QVERIFY(errors_.empty());
+    const auto facts = probeVideo(folder / "film.gif");
+    QVERIFY(facts);
+    QCOMPARE(facts->frames, 30 + 3 * framesPerClink + 90);
 }
 
 // The window is not held up while the video is made: its run ticks on.
@@ -206,24 +340,51 @@ void WindowVideoTest::cancelLeavesNoFile()
     QVERIFY(errors_.empty());
 }
 
-// The program ends with its window: a video still being made is cancelled
-// and waited for, its threads and the encoder's are gone, and nothing of it
-// stays.
-void WindowVideoTest::closingTheWindowCancelsTheVideo()
+// The window destroyed: a video still being made is cancelled and waited
+// for, its program is gone, and nothing of it stays.
+void WindowVideoTest::destroyingTheWindowCancelsTheVideo()
 {
     const TemporaryFolder folder;
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
     start(30);
-    const int threadsBefore = threadCount();
     saveAnswers_ = {folderText(folder, "film.mp4")};
     action("saveVideo")->trigger();
     auto* dialog = qobject_cast<QProgressDialog*>(progressDialog());
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 0; }, 60'000));
-    QVERIFY(threadCount() > threadsBefore);
+    QCOMPARE(childProcessCount(), 1);
     form_.reset();
-    QCOMPARE(threadCount(), threadsBefore);
+    QCOMPARE(childProcessCount(), 0);
     QCOMPARE(folder.files(), std::vector<std::string>{});
+}
+
+// Closing while a video is made asks: waiting (the default, and Escape)
+// keeps the window until the video is saved, then closes it; stopping
+// closes it at once and leaves no file, as "Anuluj" does.
+void WindowVideoTest::closingWhileSavingAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("wait") << QString::fromUtf8("Poczekaj na film") << true;
+    QTest::newRow("stop") << QString::fromUtf8("Przerwij i zamknij") << false;
+}
+
+void WindowVideoTest::closingWhileSavingAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, saved);
+    const TemporaryFolder folder;
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start(20);
+    saveAnswers_ = {folderText(folder, "film.mp4")};
+    action("saveVideo")->trigger();
+    answerNextBox(answer);
+    form_->close();
+    QCOMPARE(form_->isVisible(), saved);
+    if (saved)
+        QVERIFY(QTest::qWaitFor([this] { return !form_->isVisible(); }, 120'000));
+    QCOMPARE(childProcessCount(), 0);
+    QCOMPARE(folder.files(), saved ? std::vector<std::string>{"film.mp4"} : std::vector<std::string>{});
 }
 
 void WindowVideoTest::failureIsToldWithThePathAndTheReason()
@@ -254,17 +415,18 @@ void WindowVideoTest::nameOfNoKnownKindIsRefused()
     QVERIFY(action("saveVideo")->isEnabled());
 }
 
-void WindowVideoTest::moduleThatCannotBeLoadedIsTold()
+void WindowVideoTest::programThatCannotBeRunIsTold()
 {
     const TemporaryFolder folder;
-    form_->setExportModuleFile(folder / "missing.so");
+    form_->setExportProgram(folderText(folder, "missing"));
     start(3);
-    saveAnswers_ = {folderText(folder, "film.mp4")};
+    const QString path = folderText(folder, "film.mp4");
+    saveAnswers_ = {path};
     action("saveVideo")->trigger();
     QVERIFY(waitForVideo(10'000));
     QCOMPARE(errors_.size(), std::size_t(1));
-    QVERIFY2(errors_[0].text.startsWith(
-                 QString::fromUtf8("Nie wczytano modułu eksportu %1: ").arg(folderText(folder, "missing.so"))),
+    QVERIFY2(errors_[0].text.startsWith(QString::fromUtf8("Nie zapisano filmu %1: nie uruchomiono programu eksportu %2: ")
+                                            .arg(path, folderText(folder, "missing"))),
              qPrintable(errors_[0].text));
 }
 

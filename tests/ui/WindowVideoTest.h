@@ -17,15 +17,20 @@ private slots:
     void init();
     void cleanup();
 
-    void videoIsTheExportOfTheRun_data();
-    void videoIsTheExportOfTheRun();
+    void videoIsWhatTheWindowShowed();
+    void videoIsTheCopiedCommands_data();
+    void videoIsTheCopiedCommands();
+    void videoLastsAsTheRunOnScreen_data();
+    void videoLastsAsTheRunOnScreen();
     void runGoesOnWhileTheVideoIsMade();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
-    void closingTheWindowCancelsTheVideo();
+    void destroyingTheWindowCancelsTheVideo();
+    void closingWhileSavingAsks_data();
+    void closingWhileSavingAsks();
     void failureIsToldWithThePathAndTheReason();
     void nameOfNoKnownKindIsRefused();
-    void moduleThatCannotBeLoadedIsTold();
+    void programThatCannotBeRunIsTold();
     void timeLeftIsEstimatedFromThePaceSoFar_data();
     void timeLeftIsEstimatedFromThePaceSoFar();
 

@@ -4,5 +4,11 @@
 
 int main(int argc, char** argv)
 {
-    return runQtTests<WindowVideoTest>(argc, argv, prepareUiTestApplication);
+    // The captions in the faces the program draws them with, as the export does.
+    return runQtTests<WindowVideoTest>(argc, argv, [](QApplication& app) {
+        if (!prepareUiTestApplication(app))
+            return false;
+        stukniecia::addTahomaFaces();
+        return true;
+    });
 }

@@ -92,7 +92,7 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
     } else if (::pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe");
     }
-    std::vector<std::string> argv{programPath()};
+    std::vector<std::string> argv{options.program.empty() ? programPath() : options.program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const std::vector<std::string> environment = childEnvironment(options);
     std::vector<char*> argvPointers;

@@ -18,6 +18,7 @@ struct ProgramResult {
 };
 
 struct ProgramOptions {
+    std::string program;                    // the built program when empty
     std::string workingDirectory;           // the test's own when empty
     std::optional<long long> fileSizeLimit; // RLIMIT_FSIZE in bytes
     std::vector<std::string> environment;   // NAME=value added to the usual
