@@ -20,9 +20,9 @@ namespace stukniecia {
 // Qt adds to the help (the usage line, its headings) come in the language
 // of the translation installed when they are asked for.
 class CommandLine {
-    // Qt's tr(), answered without an application object: the line is parsed
-    // once, before the program knows whether it makes one for a window.
-    static QString tr(const char* source) { return translatedNow("CommandLine", source); }
+    // The line is parsed once, before the program knows whether it makes an
+    // application object for a window.
+    STUK_DECLARE_EARLY_TR_FUNCTIONS(CommandLine)
 
 public:
     enum class Request { window, exportRun, help, version, mistake };

@@ -31,6 +31,15 @@ bool installUserLanguage(QCoreApplication& app);
 // object. Chooses first if that was not done.
 QString translatedNow(const char* context, const char* source);
 
+// Q_DECLARE_TR_FUNCTIONS for a class whose texts are asked for before the
+// application object exists: its tr() goes to translatedNow(). lupdate reads
+// it as Q_DECLARE_TR_FUNCTIONS (an alias in src/language/CMakeLists.txt).
+#define STUK_DECLARE_EARLY_TR_FUNCTIONS(context)                                                               \
+public:                                                                                                        \
+    static QString tr(const char* source) { return ::stukniecia::translatedNow(#context, source); }           \
+                                                                                                               \
+private:
+
 // The chosen language, and its locale for numbers in messages (21,4 MB in
 // Polish, 21.4 MB in English; no grouping).
 QString userLanguage();

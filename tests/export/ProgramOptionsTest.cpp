@@ -96,10 +96,22 @@ TEST(ProgramHelp, NamesTheLargestCountAndTheExitStatuses)
 {
     const ProgramResult help = runProgram({"--help"});
     ASSERT_EQ(help.exitCode, 0);
+    // The phrases as they read, wherever the help's lines happen to wrap: a
+    // line break into the descriptions' column is a space.
+    std::string text;
+    for (std::size_t i = 0; i < help.out.size(); ++i) {
+        const std::size_t indent = help.out.find_first_not_of(' ', i + 1);
+        if (help.out[i] == '\n' && indent != std::string::npos && indent - i > 10) {
+            text += ' ';
+            i = indent - 1;
+        } else {
+            text += help.out[i];
+        }
+    }
     for (const char* part : {"od 0 do 208", "do 195 zawsze", "czasem, zależnie od ziarna", "od 206 do 208 rzadko",
                              "--lead <SEKUNDY>", ".gif", "2 setne", "\n  0 ",
-                             "\n  1 ", "\n  2 ", "\n  130 ", "\n  143 "})
-        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+                             "\n  1 ", "\n  2 ", "\n  130 ", "\n  143 ", "\n  138 "})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 // Without --seed the seed chosen is told, and given back it makes the same run.

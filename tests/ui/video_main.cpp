@@ -1,5 +1,6 @@
 #include "QtTestMain.h"
 #include "UiTestApplication.h"
+#include "WindowStartup.h"
 #include "WindowVideoTest.h"
 
 int main(int argc, char** argv)
