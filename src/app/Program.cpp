@@ -83,8 +83,7 @@ int tellCommandLine(int& argc, char** argv, const CommandLine& line)
     case CommandLine::Request::help:
         return answer(line.helpText());
     case CommandLine::Request::version:
-        return answer(CommandLine::versionText() + u'
-');
+        return answer(CommandLine::versionText() + u'\n');
     default:
         print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + line.mistake() + u'\n' +
                           line.usageLine() + u'\n');

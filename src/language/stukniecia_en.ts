@@ -8,26 +8,6 @@
         <translation>“%1”</translation>
     </message>
     <message>
-        <source>
-Kody wyjścia:
-  0    zrobione
-  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło
-       albo pliku nie zapisano
-  2    błędny wiersz poleceń
-  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe
-  143  przerwane przez SIGTERM; zapisane pliki są całe
-</source>
-        <translation>
-Exit status:
-  0    done
-  1    not done: the count cannot be seated, the seating jammed
-       or a file was not written
-  2    wrong command line
-  130  stopped by Ctrl-C (SIGINT); the files written are complete
-  143  stopped by SIGTERM; the files written are complete
-</translation>
-    </message>
-    <message>
         <source>Ziarno losowania, od 0 do 18446744073709551615, zamiast zegara: to samo ziarno i ta sama liczba biesiadników dają to samo rozsadzenie i te same klatki.</source>
         <translation>Random seed, from 0 to 18446744073709551615, instead of the clock: the same seed and the same number of guests give the same seating and the same frames.</translation>
     </message>
@@ -104,10 +84,6 @@ Exit status:
         <translation>--%1 is for the video and works only with --video.</translation>
     </message>
     <message>
-        <source>--quiet działa tylko z --frames lub --video.</source>
-        <translation>--quiet works only with --frames or --video.</translation>
-    </message>
-    <message>
         <source>Pokazuje tę pomoc.</source>
         <translation>Shows this help.</translation>
     </message>
@@ -124,6 +100,80 @@ Without options it opens the window; with --frames or --video it saves the run w
     <message>
         <source>Liczba biesiadników, od 0 do %1 (domyślnie 4). Rozsadzenie wszystkich udaje się do %2 zawsze, od %3 do %4 czasem, zależnie od ziarna, od %5 do %1 rzadko, a więcej nigdy. W oknie ustawia pole liczby, z --frames lub --video wybiera przebieg do zapisania.</source>
         <translation>Number of guests, from 0 to %1 (default 4). Everyone is seated always up to %2, sometimes from %3 to %4, depending on the seed, rarely from %5 to %1, and never beyond. In the window it sets the count field; with --frames or --video it picks the run to save.</translation>
+    </message>
+    <message>
+        <source>
+Kody wyjścia:
+  0    zrobione
+  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło
+       albo pliku nie zapisano
+  2    błędny wiersz poleceń
+  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe
+  143  przerwane przez SIGTERM; zapisane pliki są całe
+  138  anulowane przez SIGUSR1, jak „Anuluj” w oknie: z filmu nie zostaje nic
+</source>
+        <translation>
+Exit status:
+  0    done
+  1    not done: the count cannot be seated, the seating jammed
+       or a file was not written
+  2    wrong command line
+  130  stopped by Ctrl-C (SIGINT); the files written are complete
+  143  stopped by SIGTERM; the files written are complete
+  138  cancelled by SIGUSR1, as “Anuluj” in the window: nothing of the video stays
+</translation>
+    </message>
+    <message>
+        <source>Jak długo film pokazuje każde stuknięcie, w milisekundach, jak suwak „Szybkość” w oknie (domyślnie 0: jedna klatka na stuknięcie); najmniej jedna klatka.</source>
+        <translation>How long the video shows each clink, in milliseconds, as the window&apos;s “Szybkość” slider (default 0: one frame a clink); one frame at the least.</translation>
+    </message>
+    <message>
+        <source>Kolor obwódek biesiadników jako RRGGBB (domyślnie 000000, czarny). W oknie każdy kolejny przebieg obwodzi ich kolorem ostatniej kreski poprzedniego; „Kopiuj polecenie” podaje go tą opcją.</source>
+        <translation>The guests&apos; outline colour as RRGGBB (default 000000, black). In the window every later run outlines them in the colour of the previous run&apos;s last line; “Kopiuj polecenie” gives it with this option.</translation>
+    </message>
+    <message>
+        <source>Kolor tła jako RRGGBB (domyślnie ffffff, biały). W oknie start ponowiony przed pierwszym stuknięciem maluje tło kolorem ostatniego biesiadnika; „Kopiuj polecenie” podaje go tą opcją.</source>
+        <translation>The background colour as RRGGBB (default ffffff, white). In the window a start made again before the first clink paints the background in the last guest&apos;s colour; “Kopiuj polecenie” gives it with this option.</translation>
+    </message>
+    <message>
+        <source>Postęp dla programu, który uruchamia eksport: wiersze „progress ZROBIONE WSZYSTKIE”, a na koniec nieudanego „failure ZDANIE”, do deskryptora N.</source>
+        <translation>Progress for a program that runs the export: lines “progress DONE TOTAL”, and at the end of a failed one “failure SENTENCE”, to descriptor N.</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Nieznane opcje: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Brak wartości po %1.</source>
+        <translation>Missing value after %1.</translation>
+    </message>
+    <message>
+        <source>Zbędna wartość po %1.</source>
+        <translation>Unexpected value after %1.</translation>
+    </message>
+    <message>
+        <source>--pace: %1 nie jest czasem w milisekundach (liczba całkowita od 0 do %2).</source>
+        <translation>--pace: %1 is not a time in milliseconds (a whole number from 0 to %2).</translation>
+    </message>
+    <message>
+        <source>--%1: %2 nie jest kolorem (sześć cyfr szesnastkowych RRGGBB, np. ff0000).</source>
+        <translation>--%1: %2 is not a colour (six hexadecimal digits RRGGBB, e.g. ff0000).</translation>
+    </message>
+    <message>
+        <source>--progress-fd: %1 nie jest numerem deskryptora.</source>
+        <translation>--progress-fd: %1 is not a descriptor number.</translation>
+    </message>
+    <message>
+        <source>--%1 działa tylko z --frames lub --video.</source>
+        <translation>--%1 works only with --frames or --video.</translation>
+    </message>
+    <message>
+        <source>ten program tylko zapisuje przebiegi (--frames, --video); okno, pomoc i wersję daje stukniecia.</source>
+        <translation>this program only saves runs (--frames, --video); the window, the help and the version come from stukniecia.</translation>
     </message>
 </context>
 <context>
@@ -142,6 +192,10 @@ Without options it opens the window; with --frames or --video it saves the run w
         <source>ziarno %1 (ten sam przebieg da --seed %1)</source>
         <translation>seed %1 (--seed %1 gives the same run)</translation>
     </message>
+    <message>
+        <source>anulowano po %1 z %2 stuknięć; filmu nie zapisano.</source>
+        <translation>cancelled after %1 of %2 clinks; the video was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -158,14 +212,14 @@ Without options it opens the window; with --frames or --video it saves the run w
     </message>
 </context>
 <context>
-    <name>ExportModuleLoader</name>
+    <name>ExportProgram</name>
     <message>
-        <source>Nie wczytano modułu eksportu %1: %2.</source>
-        <translation>Could not load the export module %1: %2.</translation>
+        <source>Nie znaleziono programu eksportu: /proc/self/exe nie mówi, gdzie jest ten program, a w %1 go nie ma.</source>
+        <translation>The export program was not found: /proc/self/exe does not say where this program is, and it is not in %1.</translation>
     </message>
     <message>
-        <source>moduł pochodzi z innej wersji programu</source>
-        <translation>the module comes from another version of the program</translation>
+        <source>Nie znaleziono programu eksportu ani w %1, ani w %2.</source>
+        <translation>The export program was found neither in %1 nor in %2.</translation>
     </message>
 </context>
 <context>
@@ -197,6 +251,10 @@ Without options it opens the window; with --frames or --video it saves the run w
         <source>Nie zapisano klatki %1: %2.</source>
         <translation>Could not save the frame %1: %2.</translation>
     </message>
+    <message>
+        <source>Klatki do stuknięcia %1 są w katalogu %2.</source>
+        <translation>The frames up to clink %1 are in the folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -210,6 +268,10 @@ Without options it opens the window; with --frames or --video it saves the run w
     <message>
         <source>Nie wypisano na standardowe wyjście: %1.</source>
         <translation>Cannot write to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>Nie uruchomiono programu eksportu %1: %2.</source>
+        <translation>Could not start the export program %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +428,10 @@ Without options it opens the window; with --frames or --video it saves the run w
     <message>
         <source>Nie zapisano filmu %1: brak pamięci.</source>
         <translation>Could not save the video %1: out of memory.</translation>
+    </message>
+    <message>
+        <source>Film %1 zapisano do stuknięcia %2 z %3.</source>
+        <translation>The video %1 was saved up to clink %2 of %3.</translation>
     </message>
 </context>
 <context>
@@ -536,12 +602,52 @@ Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a
         <source>Zostało około %1 godz. %2 min</source>
         <translation>About %1 h %2 min left</translation>
     </message>
+    <message>
+        <source>Zapisano film %1.</source>
+        <translation>Saved the video %1.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>stukniecia::VideoSaving</name>
     <message>
-        <source>Nie zapisano filmu %1: brak pamięci.</source>
-        <translation>Could not save the video %1: out of memory.</translation>
+        <source>Zapisz film</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Film %1 jest jeszcze zapisywany.</source>
+        <translation>The video %1 is still being saved.</translation>
+    </message>
+    <message>
+        <source>Okno zamknie się, gdy film będzie gotowy. Przerwany film nie zostanie zapisany.</source>
+        <translation>The window closes once the video is ready. A video stopped is not saved.</translation>
+    </message>
+    <message>
+        <source>Poczekaj na film</source>
+        <translation>Wait for the video</translation>
+    </message>
+    <message>
+        <source>Przerwij i zamknij</source>
+        <translation>Stop and close</translation>
+    </message>
+    <message>
+        <source>Nie zapisano filmu %1: program eksportu %2 zakończył się bez filmu (%3).</source>
+        <translation>Could not save the video %1: the export program %2 ended without a video (%3).</translation>
+    </message>
+    <message>
+        <source>przerwany</source>
+        <translation>killed</translation>
+    </message>
+    <message>
+        <source>kod wyjścia %1</source>
+        <translation>exit status %1</translation>
+    </message>
+    <message>
+        <source>Nie zapisano filmu %1: nie uruchomiono programu eksportu %2: %3.</source>
+        <translation>Could not save the video %1: could not start the export program %2: %3.</translation>
     </message>
 </context>
 </TS>
