@@ -157,7 +157,10 @@
   async function saveFrame() {
     const target = folder;
     if (!target) return;
-    const bytes = core.HEAPU8.slice(core._stuk_frame(), core._stuk_frame() + core._stuk_frame_size());
+    // Encoding the first frame may grow the memory, which replaces HEAPU8.
+    const size = core._stuk_frame_size();
+    const at = core._stuk_frame();
+    const bytes = core.HEAPU8.slice(at, at + size);
     const name = `${spinValue(ui.guests.value)}/${core._stuk_licznik()}.bmp`;
     try {
       const countFolder = await target.getDirectoryHandle(name.split('/')[0], { create: true });
