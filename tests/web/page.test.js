@@ -76,8 +76,9 @@ test('the spin field\'s text is read as the window reads it', async () => {
 });
 
 test('a count that cannot be started is told, and the run going on goes on', async () => {
-  const page = await openPage(browser, '?guests=4&seed=2');
+  const page = await openPage(browser, '?seed=2');
   await setSpeed(page, 1000);
+  await page.click('#start');
   await page.click('#step');
   for (const [typed, message] of [['-3', 'Range check error.'], ['300', /^Nie da się rozsadzić 300 biesiadników/]]) {
     await setGuests(page, typed);
@@ -93,10 +94,11 @@ test('a count that cannot be started is told, and the run going on goes on', asy
 test('pause holds the run, a step while paused draws one clink, resume goes on', async () => {
   const page = await openPage(browser, '?seed=9');
   await setGuests(page, '6');
-  await setSpeed(page, 900);
+  await setSpeed(page, 1000);
   assert.ok(await isDisabled(page, '#pause'), 'nothing to pause before a start');
   await page.click('#start');
   await page.click('#pause');
+  await setSpeed(page, 900);
   assert.equal(await text(page, '#pause'), 'Wznów');
   assert.equal(await isDisabled(page, '#step'), false);
   const held = await canvasPicture(page);
@@ -114,8 +116,10 @@ test('pause holds the run, a step while paused draws one clink, resume goes on',
 });
 
 test('the slider at its right end pauses, and a start during a run begins again from 0', async () => {
-  const page = await openPage(browser, '?guests=5&seed=4');
+  const page = await openPage(browser, '?seed=4');
+  await setGuests(page, '5');
   await setSpeed(page, 1000);
+  await page.click('#start');
   assert.equal(await isDisabled(page, '#step'), false);
   await page.click('#step');
   await page.click('#step');
