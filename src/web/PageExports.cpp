@@ -1,7 +1,8 @@
 // What the page calls: plain C functions on one BrowserRun, numbers in and
 // out, texts as UTF-8 in the module's memory. Each start and tick catches
 // what it throws here, as the window's handler wrapper does, and keeps the
-// sentence for the page to show.
+// sentence for the page to show. These and BrowserRun::start are the only
+// functions that catch (the build's list, src/web/CMakeLists.txt).
 #include "BrowserRun.h"
 #include "Failure.h"
 #include "Random.h"
@@ -30,20 +31,13 @@ std::string& errorText()
     return text;
 }
 
-template <class F>
-int guarded(F&& f) noexcept
+// What a failed start or tick shows.
+int failed(const std::exception& e) noexcept
 {
     try {
-        errorText().clear();
-        f();
-        return 1;
-    } catch (const std::bad_alloc&) {
+        errorText() = dynamic_cast<const std::bad_alloc*>(&e) ? "Out of memory." : withFullStop(e.what());
+    } catch (...) {
         errorText() = "Out of memory.";
-    } catch (const std::exception& e) {
-        try {
-            errorText() = withFullStop(e.what());
-        } catch (...) {
-        }
     }
     return 0;
 }
@@ -67,13 +61,24 @@ EMSCRIPTEN_KEEPALIVE void stuk_seed(std::uint32_t high, std::uint32_t low)
 // 1 when started; 0 with stuk_error() set.
 EMSCRIPTEN_KEEPALIVE int stuk_start(std::int32_t guests)
 {
-    return guarded([guests] { run().start(guests); });
+    errorText().clear();
+    try {
+        run().start(guests);
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+    return 1;
 }
 
 // 1 when drawn; 0 with stuk_error() set.
 EMSCRIPTEN_KEEPALIVE int stuk_tick()
 {
-    return guarded([] { run().tick(); });
+    try {
+        run().tick();
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* stuk_error() { return errorText().c_str(); }
