@@ -1,5 +1,7 @@
 #include "FontConfigLookup.h"
 
+#include "Translation.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -60,7 +62,8 @@ std::string lookUpFaceFile(const std::string& family)
     }
     if (auto file = fileOf(bestMatch("sans-serif").get()))
         return *file;
-    throw std::runtime_error("No font face found for \"" + family + "\" nor a default sans-serif face");
+    throw std::runtime_error(withArguments(
+        translated("Fonts", "Nie znaleziono kroju „%1” ani domyślnego kroju bezszeryfowego"), {family}));
 }
 
 } // namespace stukniecia

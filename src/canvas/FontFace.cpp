@@ -1,5 +1,7 @@
 #include "FontFace.h"
 
+#include "Translation.h"
+
 #include <stdexcept>
 
 namespace stukniecia {
@@ -13,7 +15,7 @@ FreeTypeFace openFace(FT_Library library, const std::string& file)
 {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
-        throw std::runtime_error("Cannot open the font face " + file);
+        throw std::runtime_error(withArguments(translated("Fonts", "Nie można otworzyć kroju %1"), {file}));
     return FreeTypeFace(face);
 }
 
@@ -41,8 +43,8 @@ FontFace::FontFace(FreeTypeLibrary library, const std::string& file, int pixelSi
     : library_(std::move(library)), face_(openFace(library_.get(), file)), file_(file), pixelSize_(pixelSize)
 {
     if (FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixelSize)) != 0)
-        throw std::runtime_error("Cannot size the font face " + file + " to " + std::to_string(pixelSize) +
-                                 " pixels");
+        throw std::runtime_error(withArguments(translated("Fonts", "Nie można ustawić kroju %1 na %2 pikseli"),
+                                               {file, std::to_string(pixelSize)}));
     const FT_Size_Metrics& metrics = face_->size->metrics;
     ascent_ = ceilPixels(metrics.ascender);
     descent_ = ceilPixels(-metrics.descender);

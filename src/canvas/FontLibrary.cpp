@@ -1,6 +1,7 @@
 #include "FontLibrary.h"
 
 #include "FontConfigLookup.h"
+#include "Translation.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -14,7 +15,7 @@ FontLibrary::FontLibrary(std::optional<std::string> pinnedFile) : pinnedFile_(st
 FontLibrary FontLibrary::withFaceFile(std::string file)
 {
     if (!std::filesystem::is_regular_file(file))
-        throw std::runtime_error("Font face file not found: " + file);
+        throw std::runtime_error(withArguments(translated("Fonts", "Nie ma pliku kroju %1"), {file}));
     return FontLibrary(std::move(file));
 }
 

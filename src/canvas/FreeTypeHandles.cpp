@@ -1,5 +1,7 @@
 #include "FreeTypeHandles.h"
 
+#include "Translation.h"
+
 #include <stdexcept>
 
 namespace stukniecia {
@@ -8,7 +10,7 @@ FreeTypeLibrary openFreeType()
 {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
-        throw std::runtime_error("Cannot start the FreeType library");
+        throw std::runtime_error(translated("Fonts", "Nie można uruchomić biblioteki FreeType"));
     return FreeTypeLibrary(library, FT_Done_FreeType);
 }
 

@@ -230,6 +230,29 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>Nie znaleziono kroju „%1” ani domyślnego kroju bezszeryfowego</source>
+        <translation>No font face found for &quot;%1&quot; nor a default sans-serif face</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć kroju %1</source>
+        <translation>Cannot open the font face %1</translation>
+    </message>
+    <message>
+        <source>Nie można ustawić kroju %1 na %2 pikseli</source>
+        <translation>Cannot size the font face %1 to %2 pixels</translation>
+    </message>
+    <message>
+        <source>Nie ma pliku kroju %1</source>
+        <translation>Font face file not found: %1</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić biblioteki FreeType</source>
+        <translation>Cannot start the FreeType library</translation>
+    </message>
+</context>
+<context>
     <name>Frames</name>
     <message>
         <source>Nie zapisano klatek w katalogu %1: brak pamięci.</source>

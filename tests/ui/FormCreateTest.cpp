@@ -1,12 +1,13 @@
 #include "FormCreateTest.h"
 
 #include "ErrorDisplay.h"
-#include "FormChild.h"
 #include "FolderPicker.h"
+#include "FormChild.h"
 #include "Scene.h"
 #include "TForm1.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,7 +65,7 @@ void FormCreateTest::failureIsShownAndTheWindowGoesOn()
     BoxCloser closer;
     failNextFreeTypeStart();
     TForm1 form;
-    QCOMPARE(closer.texts, QStringList{QStringLiteral("Cannot start the FreeType library.")});
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Nie można uruchomić biblioteki FreeType.")});
 
     QStringList errors;
     form.setErrorDisplay(std::make_unique<RecordingDisplay>(errors));
