@@ -12,8 +12,8 @@ namespace {
 
 using TranslateFunction = std::string (*)(const char*, const char*);
 
-// Atomic: the export module is told the language whenever it is loaded,
-// which may be while an export of an earlier load runs on its own thread.
+// Atomic: texts are asked for on any thread, the export's and the window's
+// video saving among them.
 std::atomic<TranslateFunction> translateFunction{nullptr};
 std::atomic<char> decimalPoint{','};
 
@@ -23,11 +23,6 @@ void useLanguage(const Language& language)
 {
     translateFunction = language.translate;
     decimalPoint = language.decimalPoint;
-}
-
-Language currentLanguage()
-{
-    return {translateFunction.load(), decimalPoint.load()};
 }
 
 std::string translated(const char* context, const char* source)

@@ -25,10 +25,8 @@ struct Language {
     char decimalPoint = ',';
 };
 
-// Installed once at start, before any other thread, by the program (and, by
-// the program's loader, in the export module, which has a copy of its own).
+// Installed once at start by each program, the window's and the export's.
 void useLanguage(const Language& language);
-Language currentLanguage();
 
 std::string translated(const char* context, const char* source);
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace stukniecia {
@@ -90,19 +91,6 @@ QString translatedNow(const char* context, const char* source)
     chooseUserLanguage();
     const QString text = chosen()->ours.translate(context, source);
     return text.isEmpty() ? QString::fromUtf8(source) : text;
-}
-
-QString userLanguage()
-{
-    chooseUserLanguage();
-    return chosen()->language;
-}
-
-QLocale userLocale()
-{
-    QLocale locale(userLanguage());
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
 }
 
 } // namespace stukniecia

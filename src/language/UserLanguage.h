@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -39,10 +38,5 @@ public:                                                                         
     static QString tr(const char* source) { return ::stukniecia::translatedNow(#context, source); }           \
                                                                                                                \
 private:
-
-// The chosen language, and its locale for numbers in messages (21,4 MB in
-// Polish, 21.4 MB in English; no grouping).
-QString userLanguage();
-QLocale userLocale();
 
 } // namespace stukniecia

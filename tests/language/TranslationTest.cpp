@@ -27,9 +27,6 @@ TEST_F(TranslationTest, InstalledLanguageGivesTheTextsAndItsDecimalPoint)
     useLanguage({&withContext, '.'});
     EXPECT_EQ(translated("Frames", "tekst"), "[Frames] tekst");
     EXPECT_EQ(decimalText(21.44, 1), "21.4");
-    const Language language = currentLanguage();
-    EXPECT_EQ(language.translate, &withContext);
-    EXPECT_EQ(language.decimalPoint, '.');
 }
 
 TEST(DecimalText, RoundsToTheDecimalsAsked)
