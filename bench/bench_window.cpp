@@ -20,7 +20,8 @@
 // - PeakMemory150Guests: peak resident memory of a 150-guest run against
 //   the QPainter program's.
 // - ScaledAgainstOneToOne: the picture shown at 0.94 (a 1920 × 1080
-//   screen's fit) against the same run shown at 1:1.
+//   screen's fit), picked pixel by pixel and smoothed (--smooth), against
+//   the same run shown at 1:1, and smoothed against picked.
 #include "ChildProcess.h"
 #include "PairedRatios.h"
 #include "XvfbDisplay.h"
@@ -218,17 +219,26 @@ void BM_ScaledAgainstOneToOne_xcb(benchmark::State& state)
         return;
     const std::string n = std::to_string(guests);
     const auto results = rounds(state, {{"bench_window_run", {n, "1", "0.94"}, guests},
-                                        {"bench_window_run", {n}, guests}});
+                                        {"bench_window_run", {n}, guests},
+                                        {"bench_window_run", {n, "1", "0.94", "smooth"}, guests}});
     if (results.empty())
         return;
     bench::reportRatios(state, each(results, [](auto& r) { return r[0].cpuPerTick() / r[1].cpuPerTick(); }),
                         "cpu_scaled_vs_1to1");
+    bench::reportRatios(state, each(results, [](auto& r) { return r[2].cpuPerTick() / r[1].cpuPerTick(); }),
+                        "cpu_smoothed_vs_1to1");
+    bench::reportRatios(state, each(results, [](auto& r) { return r[2].cpuPerTick() / r[0].cpuPerTick(); }),
+                        "cpu_smoothed_vs_picked");
+    bench::reportRatios(state, each(results, [](auto& r) { return r[2].ticksPerSecond() / askedTicksPerSecond; }),
+                        "smoothed_ticks_to_asked");
     bench::reportRatios(state, each(results, [](auto& r) { return r[0].ticksPerSecond() / askedTicksPerSecond; }),
                         "scaled_ticks_to_asked");
     state.counters["scaled_cpu_us_per_tick"] =
         bench::quantile(each(results, [](auto& r) { return r[0].cpuPerTick() * 1e6; }), 0.5);
     state.counters["one_to_one_cpu_us_per_tick"] =
         bench::quantile(each(results, [](auto& r) { return r[1].cpuPerTick() * 1e6; }), 0.5);
+    state.counters["smoothed_cpu_us_per_tick"] =
+        bench::quantile(each(results, [](auto& r) { return r[2].cpuPerTick() * 1e6; }), 0.5);
 }
 
 BENCHMARK(BM_Window100GuestsAt1Ms_offscreen)

@@ -3,10 +3,11 @@
 // tick's picture handed to the image control. Prints the figures of
 // bench_window_figures.h.
 //
-//   bench_window_run [guests [seed [scale]]]
+//   bench_window_run [guests [seed [scale [smooth]]]]
 //
 // With a scale above 0, the window is resized after the start so that the
-// picture is shown at that scale (0.94 is what a 1920 × 1080 screen gives).
+// picture is shown at that scale (0.94 is what a 1920 × 1080 screen gives);
+// with "smooth", as --smooth opens it ("Wygładzaj obraz").
 #include "bench_window_figures.h"
 
 #include "ImageView.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -50,7 +52,8 @@ int main(int argc, char** argv)
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const double scale = argc > 3 ? std::atof(argv[3]) : 0;
 
-    TForm1 form(WindowOptions{guests, seed});
+    const bool smooth = argc > 4 && std::string(argv[4]) == "smooth";
+    TForm1 form(WindowOptions{guests, seed, false, smooth});
     PaintCounter counter;
     ImageView& image = *child<ImageView>(form, "Image1");
     image.installEventFilter(&counter);

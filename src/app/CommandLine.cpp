@@ -126,6 +126,10 @@ CommandLine::CommandLine(const QStringList& arguments)
                      "WSZYSTKIE”, a na koniec nieudanego „failure ZDANIE”, do deskryptora N."),
                   QStringLiteral("N")),
       quiet_(QStringLiteral("quiet"), tr("Bez wiersza postępu w terminalu.")),
+      fullScreen_(QStringLiteral("fullscreen"),
+                  tr("Otwiera okno na pełnym ekranie, sam obraz, 1:1 tam, gdzie się mieści (F11 lub Esc wraca).")),
+      smooth_(QStringLiteral("smooth"),
+              tr("Wygładza obraz pokazany w mniejszej skali, tak by cienkie linie zostały całe.")),
       // Named with the class: lupdate loses the class at the braces before.
       help_({QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Pokazuje tę pomoc.")),
       version_({QStringLiteral("v"), QStringLiteral("version")}, CommandLine::tr("Pokazuje numer wersji."))
@@ -136,7 +140,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     // Qt's own options are single words after one dash.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help_, version_, guests_, seed_, frames_, video_, fps_, pace_, lead_, hold_, outline_,
-                        background_, quiet_, progressFd_});
+                        background_, quiet_, progressFd_, fullScreen_, smooth_});
     parser_.addOptions(qtOptions());
     parse(arguments);
 }
@@ -239,6 +243,8 @@ bool CommandLine::readValues()
         *seconds = static_cast<double>(value->num) / static_cast<double>(value->den);
     }
     export_.quiet = parser_.isSet(quiet_);
+    window_.fullScreen = parser_.isSet(fullScreen_);
+    window_.smooth = parser_.isSet(smooth_);
     return readVideoValues();
 }
 

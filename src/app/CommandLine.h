@@ -64,6 +64,8 @@ private:
     QCommandLineOption background_;
     QCommandLineOption progressFd_;
     QCommandLineOption quiet_;
+    QCommandLineOption fullScreen_;
+    QCommandLineOption smooth_;
     QCommandLineOption help_;
     QCommandLineOption version_;
 

@@ -1,8 +1,11 @@
 #include "ImageView.h"
 
+#include "AreaScale.h"
+#include "NearestScale.h"
 #include "PictureFit.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -72,6 +75,49 @@ void ImageView::releasePicture()
     picture_ = Snapshot();
 }
 
+void ImageView::setSmooth(bool smooth)
+{
+    if (smooth == smooth_)
+        return;
+    smooth_ = smooth;
+    update();
+}
+
+void ImageView::setAtMostOneToOne(bool atMost)
+{
+    if (atMost == atMostOneToOne_)
+        return;
+    atMostOneToOne_ = atMost;
+    update();
+}
+
+void ImageView::setNotice(const QString& notice)
+{
+    if (notice == notice_)
+        return;
+    const QRect before = noticeRect();
+    notice_ = notice;
+    update(before.united(noticeRect()));
+}
+
+// A band along the bottom, centred, in the window's colours.
+QRect ImageView::noticeRect() const
+{
+    if (notice_.isEmpty())
+        return {};
+    const QFontMetrics metrics(font());
+    const QSize text = metrics.size(Qt::TextSingleLine, notice_);
+    const int margin = metrics.height() / 2;
+    const QSize box = (text + QSize(2 * margin, margin)).boundedTo(size());
+    return QRect(QPoint((width() - box.width()) / 2, height() - box.height() - margin), box);
+}
+
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
 void ImageView::noteChanges(const Snapshot& next)
 {
     const PictureTrail::Step step = trail_.follow(next);
@@ -89,6 +135,9 @@ void ImageView::noteChanges(const Snapshot& next)
 QRect ImageView::deviceTarget() const
 {
     const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (atMostOneToOne_ && pictureSize_.width() <= device.width() && pictureSize_.height() <= device.height())
+        return QRect(QPoint((device.width() - pictureSize_.width()) / 2, (device.height() - pictureSize_.height()) / 2),
+                     pictureSize_);
     return fitPicture(pictureSize_, device);
 }
 
@@ -104,10 +153,17 @@ QRect ImageView::pictureRect() const
     return logicalTarget().toAlignedRect();
 }
 
-const NearestScale& ImageView::scaleTo(const QRect& target) const
+const PictureScale& ImageView::scaleTo(const QRect& target) const
 {
-    if (!scale_ || scale_->picture() != pictureSize_ || scale_->target() != target)
-        scale_.emplace(pictureSize_, target);
+    const bool smaller = target.width() < pictureSize_.width() || target.height() < pictureSize_.height();
+    const bool smooth = smooth_ && smaller;
+    if (!scale_ || scale_->picture() != pictureSize_ || scale_->target() != target || scaleSmooth_ != smooth) {
+        if (smooth)
+            scale_ = std::make_unique<AreaScale>(pictureSize_, target);
+        else
+            scale_ = std::make_unique<NearestScale>(pictureSize_, target);
+        scaleSmooth_ = smooth;
+    }
     return *scale_;
 }
 
@@ -120,7 +176,7 @@ QRegion ImageView::viewRegion(const QRegion& inPicture) const
     if (target.size() == pictureSize_ && ratio == 1)
         return inPicture.translated(target.topLeft());
 
-    const NearestScale& scale = scaleTo(target);
+    const PictureScale& scale = scaleTo(target);
     QRegion view;
     for (const QRect& r : inPicture) {
         view += coveringLogical(scale.viewOf(r), ratio);
@@ -141,6 +197,20 @@ void ImageView::paintEvent(QPaintEvent* event)
         painter.fillRect(r, palette().window());
     if (shown)
         paintPicture(painter, event->region());
+    paintNotice(painter);
+}
+
+// Over whatever is below it, a partial repaint too (the painter keeps to
+// the repainted region).
+void ImageView::paintNotice(QPainter& painter)
+{
+    const QRect box = noticeRect();
+    if (box.isEmpty())
+        return;
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.setBrush(palette().toolTipBase());
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.drawText(box, Qt::AlignCenter, notice_);
 }
 
 // Each rectangle of the area, at whatever scale (1:1 too, where each row
@@ -152,7 +222,7 @@ void ImageView::paintPicture(QPainter& painter, const QRegion& region)
 {
     const QRect device = deviceTarget();
     const qreal ratio = devicePixelRatioF();
-    const NearestScale& scale = scaleTo(device);
+    const PictureScale& scale = scaleTo(device);
     QImage* store = plainImageOf(painter);
     const QPoint offset = store ? painter.deviceTransform().map(QPoint(0, 0)) : QPoint();
     for (const QRect& r : region) {
@@ -191,10 +261,14 @@ void ImageView::scheduleRepaint()
 void ImageView::repaintNow()
 {
     sinceRepaint_.start();
-    if (wholeChanged_)
+    if (wholeChanged_) {
         update();
-    else if (!changed_.isEmpty())
-        update(viewRegion(changed_.region()));
+    } else if (!changed_.isEmpty()) {
+        QRegion region = viewRegion(changed_.region());
+        if (region.intersects(noticeRect()))
+            region += noticeRect(); // drawn whole over the new picture
+        update(region);
+    }
     wholeChanged_ = false;
     changed_.clear();
 }

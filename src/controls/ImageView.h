@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NearestScale.h"
+#include "PictureScale.h"
 #include "PictureTrail.h"
 #include "RepaintArea.h"
 #include "Snapshot.h"
@@ -10,13 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 
 namespace stukniecia {
 
 // Shows the latest snapshot of the off-screen picture, fitted to the widget
-// (see fitPicture) in device pixels without smoothing (see NearestScale),
-// the window colour around it. At 1:1 in device pixels every pixel is the
+// (see fitPicture) in device pixels, by default without smoothing (see
+// NearestScale), smoothed when asked where it is shown smaller (see
+// AreaScale), the window colour around it. At 1:1 in device pixels every pixel is the
 // picture's own; on a screen of two device pixels to a logical one the
 // picture is fitted to the device pixels, not blown up from logical ones.
 //
@@ -46,18 +47,41 @@ public:
 
     const Snapshot& picture() const { return picture_; }
 
+    // Shown smaller, each view pixel the average of the picture pixels it
+    // covers rather than the one under its centre; at 1:1 and larger the
+    // same either way.
+    void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+
+    // Never shown larger than 1:1 in device pixels, only smaller where it
+    // does not fit (full screen), rather than as large as fits.
+    void setAtMostOneToOne(bool atMost);
+
+    // A line of text drawn over the view, never into the picture: what the
+    // user should know of the run that the picture does not show. Empty for
+    // none.
+    void setNotice(const QString& notice);
+    QString notice() const { return notice_; }
+    // Where it is drawn; empty without one.
+    QRect noticeRect() const;
+
     // Where the picture is drawn inside the widget.
     QRect pictureRect() const;
 
+signals:
+    void doubleClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QRect deviceTarget() const;
     QRectF logicalTarget() const;
     void noteChanges(const Snapshot& next);
     QRegion viewRegion(const QRegion& inPicture) const;
-    const NearestScale& scaleTo(const QRect& target) const;
+    const PictureScale& scaleTo(const QRect& target) const;
+    void paintNotice(QPainter& painter);
     void paintPicture(QPainter& painter, const QRegion& region);
     void scheduleRepaint();
     void repaintNow();
@@ -72,10 +96,14 @@ private:
     QElapsedTimer sinceRepaint_;
     QTimer pendingRepaint_;
     QImage scratch_; // a scaled piece on its way to the screen
+    bool smooth_ = false;
+    bool atMostOneToOne_ = false;
+    QString notice_;
     // The picture's scaling to the view, made again only when either side's
-    // size changes: each display frame asks it twice (what to repaint, then
-    // the paint).
-    mutable std::optional<NearestScale> scale_;
+    // size or the way of scaling changes: each display frame asks it twice
+    // (what to repaint, then the paint).
+    mutable std::unique_ptr<PictureScale> scale_;
+    mutable bool scaleSmooth_ = false;
 };
 
 } // namespace stukniecia

@@ -23,7 +23,7 @@ std::vector<int> sampled(int viewSide, int pictureSide)
 } // namespace
 
 NearestScale::NearestScale(QSize picture, QRect target)
-    : picture_(picture), target_(target), columns_(sampled(target.width(), picture.width())),
+    : PictureScale(picture, target), columns_(sampled(target.width(), picture.width())),
       rows_(sampled(target.height(), picture.height()))
 {
     for (std::size_t x = 0; x < columns_.size(); ++x) {
@@ -44,25 +44,27 @@ int NearestScale::firstShowing(std::int64_t pictureSide, std::int64_t viewSide, 
 
 QRect NearestScale::viewOf(const QRect& pictureRect) const
 {
-    const int left = firstShowing(picture_.width(), target_.width(), pictureRect.left());
-    const int right = firstShowing(picture_.width(), target_.width(), std::int64_t(pictureRect.right()) + 1);
-    const int top = firstShowing(picture_.height(), target_.height(), pictureRect.top());
-    const int bottom = firstShowing(picture_.height(), target_.height(), std::int64_t(pictureRect.bottom()) + 1);
-    return QRect(target_.x() + left, target_.y() + top, right - left, bottom - top);
+    const QSize p = picture();
+    const QRect t = target();
+    const int left = firstShowing(p.width(), t.width(), pictureRect.left());
+    const int right = firstShowing(p.width(), t.width(), std::int64_t(pictureRect.right()) + 1);
+    const int top = firstShowing(p.height(), t.height(), pictureRect.top());
+    const int bottom = firstShowing(p.height(), t.height(), std::int64_t(pictureRect.bottom()) + 1);
+    return QRect(t.x() + left, t.y() + top, right - left, bottom - top);
 }
 
 void NearestScale::scale(const Snapshot& picture, const QRect& area, Pixel* out, int stride) const
 {
-    assert(target_.contains(area) && "the area lies inside the target");
-    assert(picture.width() == picture_.width() && picture.height() == picture_.height());
-    const int x0 = area.x() - target_.x();
+    assert(target().contains(area) && "the area lies inside the target");
+    assert(picture.width() == this->picture().width() && picture.height() == this->picture().height());
+    const int x0 = area.x() - target().x();
     const int x1 = x0 + area.width();
     // Shown larger, runs are single columns: pixel by pixel then.
     const bool byRuns = runs_.size() * 4 <= columns_.size();
     const auto firstRun = std::upper_bound(runs_.begin(), runs_.end(), x0,
                                            [](int x, const Run& run) { return x < run.view; }) - 1;
     for (int y = 0; y < area.height(); ++y) {
-        const Pixel* from = picture.row(rows_[std::size_t(area.y() - target_.y() + y)]);
+        const Pixel* from = picture.row(rows_[std::size_t(area.y() - target().y() + y)]);
         Pixel* to = out + std::size_t(y) * std::size_t(stride) - x0;
         if (!byRuns) {
             for (int x = x0; x < x1; ++x)

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "Pixel.h"
-#include "Snapshot.h"
-
-#include <QRect>
-#include <QSize>
+#include "PictureScale.h"
 
 #include <vector>
 
@@ -27,20 +23,13 @@ namespace stukniecia {
 // out 1.05 (1.04–1.06), all against 1:1 drawn by Qt. With 1:1 copied the
 // same way, row by row (cheaper: the ratio's floor moved), 1.13
 // (0.99–1.14) on an 8-thread machine.
-class NearestScale {
+class NearestScale : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target` (view pixels).
     NearestScale(QSize picture, QRect target);
 
-    QSize picture() const { return picture_; }
-    QRect target() const { return target_; }
-
-    // The view pixels that show picture pixels [left, right) × [top, bottom).
-    QRect viewOf(const QRect& pictureRect) const;
-
-    // The view pixels `area` (inside the target), from the picture, into
-    // `out` (`stride` pixels a row; its first pixel is area's top left).
-    void scale(const Snapshot& picture, const QRect& area, Pixel* out, int stride) const;
+    QRect viewOf(const QRect& pictureRect) const override;
+    void scale(const Snapshot& picture, const QRect& area, Pixel* out, int stride) const override;
 
 private:
     int firstShowing(std::int64_t pictureSide, std::int64_t viewSide, std::int64_t p) const;
@@ -54,8 +43,6 @@ private:
         int length = 0;
     };
 
-    QSize picture_;
-    QRect target_;
     std::vector<int> columns_; // the picture column each view column shows
     std::vector<int> rows_;
     std::vector<Run> runs_;    // the columns, as runs

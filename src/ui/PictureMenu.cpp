@@ -15,8 +15,16 @@ PictureMenu::PictureMenu(ImageView& image) : QObject(&image), image_(image)
     separator();
     pause_ = entry(tr("Wstrzymaj"), Qt::CTRL | Qt::Key_P, "pause");
     step_ = entry(tr("Następne stuknięcie"), Qt::CTRL | Qt::Key_N, "step");
+    // One clink is Ctrl+N, all that are left Ctrl+Shift+N.
+    toEnd_ = entry(tr("Do końca"), Qt::CTRL | Qt::SHIFT | Qt::Key_N, "toEnd");
+    separator();
+    fullScreen_ = entry(tr("Pełny ekran"), Qt::Key_F11, "fullScreen");
+    fullScreen_->setCheckable(true);
+    smooth_ = entry(tr("Wygładzaj obraz"), Qt::CTRL | Qt::Key_G, "smooth");
+    smooth_->setCheckable(true);
     separator();
     copyCommand_ = entry(tr("Kopiuj polecenie"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, "copyCommand");
+    about_ = entry(tr("O programie"), Qt::Key_F1, "about");
     image_.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -45,6 +53,8 @@ void PictureMenu::show(const MenuState& state)
     pause_->setEnabled(state.runGoing);
     pause_->setText(state.paused ? tr("Wznów") : tr("Wstrzymaj"));
     step_->setEnabled(state.stepAllowed);
+    toEnd_->setEnabled(state.runGoing);
+    fullScreen_->setChecked(state.fullScreen);
     copyCommand_->setEnabled(state.runKnown);
 }
 

@@ -19,6 +19,7 @@ struct MenuState {
     bool runGoing = false;    // started, not at its end
     bool paused = false;      // held by the menu's pause
     bool stepAllowed = false; // the run stands still, by the pause or the slider
+    bool fullScreen = false;
 };
 
 // The picture's context menu, opened by a right click on the picture or
@@ -26,7 +27,7 @@ struct MenuState {
 // that a control of the panel uses while it has the focus (arrows, page
 // keys, Home and End, Space and Return, digits and the fields' editing keys,
 // Qt's Ctrl+E, Ctrl+K and Ctrl+U on X11 among them), so each works wherever
-// the focus is.
+// the focus is, in full screen too.
 class PictureMenu : public QObject {
     Q_OBJECT
 
@@ -37,7 +38,11 @@ public:
     QAction* saveVideo() const { return saveVideo_; }     // "Zapisz film…"
     QAction* pause() const { return pause_; }             // "Wstrzymaj" / "Wznów"
     QAction* step() const { return step_; }               // "Następne stuknięcie"
+    QAction* toEnd() const { return toEnd_; }             // "Do końca"
+    QAction* fullScreen() const { return fullScreen_; }   // "Pełny ekran"
+    QAction* smooth() const { return smooth_; }           // "Wygładzaj obraz"
     QAction* copyCommand() const { return copyCommand_; } // "Kopiuj polecenie"
+    QAction* about() const { return about_; }             // "O programie"
 
     // Enables what can be done and names the pause by what it would do.
     void show(const MenuState& state);
@@ -54,7 +59,11 @@ private:
     QAction* saveVideo_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* step_ = nullptr;
+    QAction* toEnd_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QAction* smooth_ = nullptr;
     QAction* copyCommand_ = nullptr;
+    QAction* about_ = nullptr;
 };
 
 } // namespace stukniecia

@@ -25,8 +25,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <stdexcept>
 
@@ -90,10 +93,29 @@ TForm1::TForm1(WindowOptions options, QWidget* parent)
     menu_ = new PictureMenu(*Image1);
     Timer1 = named(new Timer(this), "Timer1");
     videoSaving_ = new VideoSaving(this);
+    leaveFullScreen_ = windowKey(Qt::Key_Escape, "leaveFullScreen");
+    openMenu_ = windowKey(Qt::SHIFT | Qt::Key_F10, "openMenu");
+    Image1->setAccessibleName(tr("Obraz symulacji"));
+    describeLater_.setSingleShot(true);
+    menu_->smooth()->setChecked(options_.smooth);
+    Image1->setSmooth(options_.smooth);
     connectHandlers();
     errors_.run([this] { FormCreate(); });
+    if (options_.fullScreen)
+        fullScreenClick();
     showRunState();
     Button1->setFocus();
+}
+
+// A key of the whole window that is no entry of the menu.
+QAction* TForm1::windowKey(const QKeySequence& key, const char* name)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
 }
 
 TForm1::~TForm1() = default;
@@ -120,6 +142,14 @@ void TForm1::connectHandlers()
     connect(menu_->pause(), &QAction::triggered, this, guarded(&TForm1::pauseClick));
     connect(menu_->step(), &QAction::triggered, this, guarded(&TForm1::stepClick));
     connect(menu_->copyCommand(), &QAction::triggered, this, guarded(&TForm1::copyCommandClick));
+    connect(menu_->toEnd(), &QAction::triggered, this, guarded(&TForm1::toEndClick));
+    connect(menu_->fullScreen(), &QAction::triggered, this, guarded(&TForm1::fullScreenClick));
+    connect(Image1, &ImageView::doubleClicked, this, guarded(&TForm1::fullScreenClick));
+    connect(leaveFullScreen_, &QAction::triggered, this, guarded(&TForm1::leaveFullScreen));
+    connect(menu_->smooth(), &QAction::triggered, this, guarded(&TForm1::smoothClick));
+    connect(menu_->about(), &QAction::triggered, this, guarded(&TForm1::aboutClick));
+    connect(openMenu_, &QAction::triggered, this, guarded(&TForm1::openMenuFromKeyboard));
+    connect(&describeLater_, &QTimer::timeout, this, guarded(&TForm1::announceDescription));
 }
 
 void TForm1::FormCreate()
@@ -142,8 +172,9 @@ void TForm1::Button1Click()
         scene_.sizeScene(SpinEdit1->value());
         bmp.setSize(scene_.width, scene_.height);
         // No larger than the screen holds, as the system keeps windows; the
-        // picture is then shown as large as fits.
-        resizeWithinScreen(*this, QSize(bmp.width(), bmp.height() + Panel1->height()));
+        // picture is then shown as large as fits. Full screen stays so.
+        if (!fullScreen_)
+            resizeWithinScreen(*this, QSize(bmp.width(), bmp.height() + Panel1->height()));
         Edit1->setEnabled(false);
         // What the start finds shows in its picture, so it is part of what
         // makes the run again.
@@ -158,6 +189,7 @@ void TForm1::Button1Click()
         frameFailureReported_ = false;
         paused_ = false;
         Timer1->setEnabled(true);
+        describePicture();
     } catch (const SeatingJam&) {
         abandonRun();
         throw;
@@ -204,6 +236,7 @@ void TForm1::Timer1Timer()
         throw;
     }
     showBitmap();
+    describePicture();
     saveFrame();
 }
 
@@ -229,7 +262,7 @@ void TForm1::savePictureClick()
     if (picture.isNull())
         return;
     const QString path = saveFilePicker_->pickSaveFile(
-        this, {tr("Zapisz obraz"), {tr("Obraz PNG (*.png)"), tr("Obraz BMP (*.bmp)")},
+        this, {tr("Zapisz obraz"), {tr("Obraz PNG (*.png)"), tr("Obraz BMP (*.bmp)"), tr("Obraz JPEG (*.jpg *.jpeg)")},
                QStringLiteral("stukniecia-%1-%2.png").arg(scene_.mans.size()).arg(scene_.licznik)});
     if (path.isEmpty())
         return;
@@ -301,6 +334,102 @@ bool TForm1::stepAllowed() const
     return runGoing() && (paused_ || Timer1->interval() == 0);
 }
 
+// Every clink left, each a tick (its frame written when saving is on), the
+// final picture shown at the end.
+void TForm1::toEndClick()
+{
+    while (runGoing())
+        Timer1Timer();
+}
+
+// The panel hides and the picture fills the screen, at 1:1 where it fits;
+// the run goes on.
+void TForm1::fullScreenClick()
+{
+    if (fullScreen_) {
+        leaveFullScreen();
+        return;
+    }
+    fullScreen_ = true;
+    wasMaximized_ = isMaximized();
+    normalGeometry_ = geometry();
+    showFullScreenState();
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
+    // What a window manager does for a full-screen window, done where none
+    // runs (a kiosk, a bare X server): the whole screen.
+    if (const QScreen* s = screen())
+        setGeometry(s->geometry());
+}
+
+void TForm1::leaveFullScreen()
+{
+    if (!fullScreen_)
+        return;
+    fullScreen_ = false;
+    showFullScreenState();
+    setWindowState((windowState() & ~Qt::WindowFullScreen) | (wasMaximized_ ? Qt::WindowMaximized : Qt::WindowNoState));
+    if (!wasMaximized_)
+        setGeometry(normalGeometry_);
+}
+
+void TForm1::showFullScreenState()
+{
+    Panel1->setVisible(!fullScreen_);
+    Image1->setAtMostOneToOne(fullScreen_);
+    leaveFullScreen_->setEnabled(fullScreen_);
+}
+
+// Full screen left by the desktop's own means (its key, a window manager)
+// brings the panel back as Esc does.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && fullScreen_ && !(windowState() & Qt::WindowFullScreen) &&
+        isVisible()) {
+        fullScreen_ = false;
+        showFullScreenState();
+        errors_.run([this] { showRunState(); });
+    }
+}
+
+void TForm1::smoothClick()
+{
+    Image1->setSmooth(menu_->smooth()->isChecked());
+}
+
+// The Menu key gives the focused control its own menu where it has one (the
+// fields' editing menu); from any other, the picture's.
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    errors_.run([this] { openMenuFromKeyboard(); });
+}
+
+void TForm1::openMenuFromKeyboard()
+{
+    menu_->popUp(Image1->mapToGlobal(Image1->pictureRect().center()));
+}
+
+void TForm1::aboutClick()
+{
+    auto* box = new QMessageBox(QMessageBox::Information, tr("O programie"),
+                                tr("Stukniecia %1\n\n"
+                                   "Ile stuknięć kieliszków potrzeba, aby każdy biesiadnik stuknął się z każdym?\n\n"
+                                   "Licencja: GPL-3.0-or-later (GNU General Public License, wersja 3 lub "
+                                   "późniejsza).\n\n"
+                                   "Bez okna ten sam przebieg zapisuje film lub klatki, np. stukniecia --guests 30 "
+                                   "--seed 7 --video stukniecia.mp4; „Kopiuj polecenie” daje polecenie tego "
+                                   "przebiegu.")
+                                    .arg(QStringLiteral(STUKNIECIA_VERSION)),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("about"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open(); // the run goes on while it is read
+}
+
 void TForm1::copyCommandClick()
 {
     if (run_)
@@ -316,7 +445,50 @@ void TForm1::showRunState()
     state.runGoing = runGoing();
     state.paused = paused_;
     state.stepAllowed = stepAllowed();
+    state.fullScreen = fullScreen_;
     menu_->show(state);
+    Image1->setNotice(pauseNotice());
+    const int pace = TrackBar1->maximum() - TrackBar1->position();
+    TrackBar1->setToolTip(pace > 0 ? tr("%1 ms na stuknięcie").arg(pace)
+                                   : tr("Symulacja stoi: przesuń suwak w lewo, aby ruszyła"));
+}
+
+// How to go on, while the run stands still.
+QString TForm1::pauseNotice() const
+{
+    const auto key = [](const QAction* action) { return action->shortcut().toString(QKeySequence::NativeText); };
+    if (!stepAllowed())
+        return {};
+    if (paused_)
+        return tr("Wstrzymano. %1: wznów, %2: następne stuknięcie, %3: do końca")
+            .arg(key(menu_->pause()), key(menu_->step()), key(menu_->toEnd()));
+    return tr("Wstrzymano suwakiem „Szybkość”: przesuń go w lewo, aby wznowić. %1: następne stuknięcie")
+        .arg(key(menu_->step()));
+}
+
+// The picture's caption as its description, at most once a second while
+// the run goes (a screen reader would fall behind a thousand a second), the
+// last one always.
+void TForm1::describePicture()
+{
+    if (!runGoing())
+        description_ = tr("Koniec symulacji. Ilość stuknięć=%1").arg(scene_.licznik);
+    else if (scene_.licznik > 0)
+        description_ = tr("Stuknięcia: %1").arg(scene_.licznik);
+    else
+        description_ = tr("Biesiadników przy stole: %1").arg(scene_.mans.size());
+    constexpr int spacingMs = 1000;
+    if (!runGoing() || !described_.isValid() || described_.elapsed() >= spacingMs)
+        announceDescription();
+    else if (!describeLater_.isActive())
+        describeLater_.start(int(spacingMs - described_.elapsed()));
+}
+
+void TForm1::announceDescription()
+{
+    describeLater_.stop();
+    described_.start();
+    Image1->setAccessibleDescription(description_);
 }
 
 void TForm1::wyswietlLudzi()

@@ -10,10 +10,16 @@
 #include "SceneBitmap.h"
 #include "WindowOptions.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+
+class QAction;
+class QContextMenuEvent;
+class QKeySequence;
 
 namespace stukniecia {
 
@@ -47,7 +53,14 @@ public:
     void saveVideoClick();   // "Zapisz film…"
     void pauseClick();       // "Wstrzymaj" / "Wznów"
     void stepClick();        // "Następne stuknięcie"
+    void toEndClick();       // "Do końca"
+    void fullScreenClick();  // "Pełny ekran", also a double click on the picture
+    void leaveFullScreen();  // Esc in full screen
+    void smoothClick();      // "Wygładzaj obraz"
     void copyCommandClick(); // "Kopiuj polecenie"
+    void aboutClick();       // "O programie"
+    // Shift+F10, and the Menu key on a control without a menu of its own.
+    void openMenuFromKeyboard();
 
     // Draws every guest and shows the picture.
     void wyswietlLudzi();
@@ -64,9 +77,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void connectHandlers();
+    QAction* windowKey(const QKeySequence& key, const char* name);
+    void showFullScreenState();
+    QString pauseNotice() const;
+    void describePicture();
+    void announceDescription();
 
     auto guarded(void (TForm1::*handler)());
     void abandonRun();
@@ -84,6 +104,8 @@ private:
     Timer* Timer1 = nullptr;
 
     PictureMenu* menu_ = nullptr;
+    QAction* leaveFullScreen_ = nullptr;
+    QAction* openMenu_ = nullptr;
 
     WindowOptions options_;
     ErrorHandler errors_{this};
@@ -100,6 +122,14 @@ private:
     // The user has been told of a lost frame since the run started or the
     // check box was last ticked.
     bool frameFailureReported_ = false;
+    bool fullScreen_ = false;
+    bool wasMaximized_ = false; // before full screen
+    QRect normalGeometry_;
+    // What a screen reader is told of the picture: its caption, at most once
+    // a second while the run goes, and always its last.
+    QString description_;
+    QElapsedTimer described_;
+    QTimer describeLater_;
 };
 
 } // namespace stukniecia

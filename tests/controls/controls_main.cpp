@@ -1,3 +1,4 @@
+#include "AreaScaleTest.h"
 #include "ImageViewTest.h"
 #include "NearestScaleTest.h"
 #include "QtTestMain.h"
@@ -12,5 +13,5 @@
 int main(int argc, char** argv)
 {
     return runQtTests<SpinTextTest, SpinEditTest, TickScheduleTest, TimerTest, TrackBarTest, RepaintAreaTest,
-                      NearestScaleTest, ImageViewTest, WindowFitTest>(argc, argv);
+                      NearestScaleTest, AreaScaleTest, ImageViewTest, WindowFitTest>(argc, argv);
 }

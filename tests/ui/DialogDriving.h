@@ -35,12 +35,7 @@ public:
         deadline_.start(deadlineMs);
     }
 
-    ~WindowAnswers() override
-    {
-        qApp->removeEventFilter(this);
-        if (!answers_.empty())
-            qWarning("%zu window(s) to answer never opened", answers_.size());
-    }
+    ~WindowAnswers() override { qApp->removeEventFilter(this); }
 
     bool allAnswered() const { return answers_.empty() && !deadlinePassed_; }
 

@@ -51,6 +51,10 @@ const QString pauseText = QString::fromUtf8("Wstrzymaj");
 const QString resumeText = QString::fromUtf8("Wznów");
 const QString stepText = QString::fromUtf8("Następne stuknięcie");
 const QString copyCommandText = QString::fromUtf8("Kopiuj polecenie");
+const QString toEndText = QString::fromUtf8("Do końca");
+const QString fullScreenText = QString::fromUtf8("Pełny ekran");
+const QString smoothText = QString::fromUtf8("Wygładzaj obraz");
+const QString aboutText = QString::fromUtf8("O programie");
 
 // Opens the picture's context menu as a right click does and reads its
 // entries; clicks the one called `choose`, when given, else closes it.
@@ -240,8 +244,13 @@ void WindowMenuTest::menuShowsEachEntryWithItsShortcut()
         {"-", {}, true},
         {resumeText, QKeySequence(Qt::CTRL | Qt::Key_P), true},
         {stepText, QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {toEndText, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), true},
+        {"-", {}, true},
+        {fullScreenText, QKeySequence(Qt::Key_F11), true},
+        {smoothText, QKeySequence(Qt::CTRL | Qt::Key_G), true},
         {"-", {}, true},
         {copyCommandText, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true},
+        {aboutText, QKeySequence(Qt::Key_F1), true},
     };
     const std::vector<MenuEntry> shown = openMenu(*form_);
     QVERIFY2(shown == expected, describe(shown).constData());
@@ -260,32 +269,38 @@ void WindowMenuTest::entriesFollowTheRun()
         return on;
     };
     const auto pauseShows = [this] { return action("pause")->text(); };
-    QCOMPARE(enabled(), QStringList());
+    const QStringList always{fullScreenText, smoothText, aboutText};
+    const auto plus = [&always](QStringList entries) {
+        entries.insert(entries.size() - (entries.endsWith(copyCommandText) ? 1 : 0), fullScreenText);
+        entries.insert(entries.indexOf(fullScreenText) + 1, smoothText);
+        return entries << aboutText;
+    };
+    QCOMPARE(enabled(), always);
 
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1); // 999 ms: no tick in between
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(2);
     start();
-    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, pauseText, copyCommandText}));
+    QCOMPARE(enabled(), plus({savePictureText, saveVideoText, pauseText, toEndText, copyCommandText}));
     action("pause")->trigger();
     QCOMPARE(pauseShows(), resumeText);
-    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, resumeText, stepText, copyCommandText}));
+    QCOMPARE(enabled(), plus({savePictureText, saveVideoText, resumeText, stepText, toEndText, copyCommandText}));
     action("pause")->trigger();
     QCOMPARE(pauseShows(), pauseText);
 
     // The slider's own pause: a step may be taken, the menu's pause is not on.
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
-    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, pauseText, stepText, copyCommandText}));
+    QCOMPARE(enabled(), plus({savePictureText, saveVideoText, pauseText, stepText, toEndText, copyCommandText}));
 
     action("step")->trigger();
     action("step")->trigger(); // the end of two guests' one clink
     QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
-    QCOMPARE(enabled(), (QStringList{savePictureText, saveVideoText, copyCommandText}));
+    QCOMPARE(enabled(), plus({savePictureText, saveVideoText, copyCommandText}));
 
     // A jam leaves no run to make again, only its picture.
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(208);
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
-    QCOMPARE(enabled(), (QStringList{savePictureText}));
+    QCOMPARE(enabled(), plus({savePictureText}));
 }
 
 void WindowMenuTest::menuEntriesDoWhatTheirShortcutsDo_data()
@@ -297,6 +312,10 @@ void WindowMenuTest::menuEntriesDoWhatTheirShortcutsDo_data()
     QTest::newRow("resume") << resumeText << QKeySequence(Qt::CTRL | Qt::Key_P);
     QTest::newRow("step") << stepText << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("copy command") << copyCommandText << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QTest::newRow("to the end") << toEndText << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    QTest::newRow("full screen") << fullScreenText << QKeySequence(Qt::Key_F11);
+    QTest::newRow("smooth") << smoothText << QKeySequence(Qt::CTRL | Qt::Key_G);
+    QTest::newRow("about") << aboutText << QKeySequence(Qt::Key_F1);
 }
 
 // The same paused run, once through the menu and once through the shortcut:
@@ -310,12 +329,19 @@ void WindowMenuTest::menuEntriesDoWhatTheirShortcutsDo()
         QGuiApplication::clipboard()->clear();
         startPaused();
         choose();
-        return QString("clinks %1, %2, timer %3, clipboard %4, dialogs %5")
-            .arg(form_->scene().licznik)
-            .arg(action("pause")->text())
-            .arg(child<Timer>(*form_, "Timer1")->enabled())
-            .arg(QGuiApplication::clipboard()->text())
-            .arg(saveCaptions_.size());
+        const QString outcome = QString("clinks %1, %2, timer %3, clipboard %4, dialogs %5, full screen %6, "
+                                        "smooth %7, about %8")
+                                    .arg(form_->scene().licznik)
+                                    .arg(action("pause")->text())
+                                    .arg(child<Timer>(*form_, "Timer1")->enabled())
+                                    .arg(QGuiApplication::clipboard()->text())
+                                    .arg(saveCaptions_.size())
+                                    .arg(!child<QWidget>(*form_, "Panel1")->isVisibleTo(form_.get()))
+                                    .arg(child<ImageView>(*form_, "Image1")->smooth())
+                                    .arg(form_->findChild<QWidget*>("about") != nullptr);
+        if (QWidget* about = form_->findChild<QWidget*>("about"))
+            delete about;
+        return outcome;
     };
     const QString untouched = outcome([] {});
     const QString byMenu = outcome([&] { openMenu(*form_, entry); });
@@ -378,7 +404,8 @@ void WindowMenuTest::shortcutsLeaveTheFocusedControlItsKeys_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("entry");
     for (const char* control : {"Button1", "SpinEdit1", "TrackBar1", "Edit1", "Button2", "CheckBox1"})
-        for (const char* entry : {"savePicture", "saveVideo", "pause", "step", "copyCommand"})
+        for (const char* entry : {"savePicture", "saveVideo", "pause", "step", "toEnd", "fullScreen", "smooth",
+                                  "copyCommand", "about", "openMenu"})
             QTest::addRow("%s %s", control, entry) << QString(control) << QString(entry);
 }
 
@@ -410,11 +437,17 @@ void WindowMenuTest::shortcutsLeaveTheFocusedControlItsKeys()
     std::unique_ptr<QSignalSpy> pressed;
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         pressed = std::make_unique<QSignalSpy>(button, &QAbstractButton::pressed);
-    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+    {
+        // The picture's menu, when the key opens it, is closed unused.
+        const WindowAnswers menu({[](QWidget& opened) { opened.close(); }});
+        QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+    }
     QCOMPARE(triggered.count(), enabled ? 1 : 0);
     QCOMPARE(stateOf(widget), before);
     QVERIFY(!pressed || pressed->isEmpty());
-    QCOMPARE(form_->focusWidget(), widget);
+    delete form_->findChild<QWidget*>("about");
+    if (entry != "fullScreen") // which hides the panel, and the focus with it
+        QCOMPARE(form_->focusWidget(), widget);
 }
 
 void WindowMenuTest::pauseHoldsTheRunAndLeavesTheSlider()
