@@ -175,6 +175,14 @@ Exit status:
         <source>ten program tylko zapisuje przebiegi (--frames, --video); okno, pomoc i wersję daje stukniecia.</source>
         <translation>this program only saves runs (--frames, --video); the window, the help and the version come from stukniecia.</translation>
     </message>
+    <message>
+        <source>Otwiera okno na pełnym ekranie, sam obraz, 1:1 tam, gdzie się mieści (F11 lub Esc wraca).</source>
+        <translation>Opens the window full screen, the picture alone, at 1:1 where it fits (F11 or Esc goes back).</translation>
+    </message>
+    <message>
+        <source>Wygładza obraz pokazany w mniejszej skali, tak by cienkie linie zostały całe.</source>
+        <translation>Smooths the picture shown smaller, so that thin lines stay whole.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineExport</name>
@@ -284,6 +292,10 @@ Exit status:
     <message>
         <source>Nie zapisano obrazu %1: %2.</source>
         <translation>Could not save the picture %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano obrazu %1: obraz może być plikiem .png, .bmp lub .jpg.</source>
+        <translation>Could not save the picture %1: a picture can be a .png, .bmp or .jpg file.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +518,22 @@ Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a
         <source>Wznów</source>
         <translation>Resume</translation>
     </message>
+    <message>
+        <source>Do końca</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Wygładzaj obraz</source>
+        <translation>Smooth the picture</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
 </context>
 <context>
     <name>stukniecia::SaveFileDialog</name>
@@ -591,6 +619,62 @@ Without a window, save the run with --frames DIR (BMP frames) or --video FILE (a
     <message>
         <source>Nie ma obrazu symulacji: nie udało się go utworzyć przy uruchomieniu programu</source>
         <translation>There is no simulation picture: it could not be made when the program started</translation>
+    </message>
+    <message>
+        <source>Obraz symulacji</source>
+        <translation>Simulation picture</translation>
+    </message>
+    <message>
+        <source>Obraz JPEG (*.jpg *.jpeg)</source>
+        <translation>JPEG image (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Stukniecia %1
+
+Ile stuknięć kieliszków potrzeba, aby każdy biesiadnik stuknął się z każdym?
+
+Licencja: GPL-3.0-or-later (GNU General Public License, wersja 3 lub późniejsza).
+
+Bez okna ten sam przebieg zapisuje film lub klatki, np. stukniecia --guests 30 --seed 7 --video stukniecia.mp4; „Kopiuj polecenie” daje polecenie tego przebiegu.</source>
+        <translation>Stukniecia %1
+
+How many clinks of glasses does it take for every guest to clink with every other guest?
+
+Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).
+
+Without the window the same run is saved as a video or as frames, e.g. stukniecia --guests 30 --seed 7 --video stukniecia.mp4; “Copy command” gives the command of this run.</translation>
+    </message>
+    <message>
+        <source>%1 ms na stuknięcie</source>
+        <translation>%1 ms a clink</translation>
+    </message>
+    <message>
+        <source>Symulacja stoi: przesuń suwak w lewo, aby ruszyła</source>
+        <translation>The simulation stands still: move the slider left to go on</translation>
+    </message>
+    <message>
+        <source>Wstrzymano. %1: wznów, %2: następne stuknięcie, %3: do końca</source>
+        <translation>Paused. %1: resume, %2: next clink, %3: to the end</translation>
+    </message>
+    <message>
+        <source>Wstrzymano suwakiem „Szybkość”: przesuń go w lewo, aby wznowić. %1: następne stuknięcie</source>
+        <translation>Paused by the “Speed” slider: move it left to resume. %1: next clink</translation>
+    </message>
+    <message>
+        <source>Koniec symulacji. Ilość stuknięć=%1</source>
+        <translation>End of the simulation. Number of clinks=%1</translation>
+    </message>
+    <message>
+        <source>Stuknięcia: %1</source>
+        <translation>Clinks: %1</translation>
+    </message>
+    <message>
+        <source>Biesiadników przy stole: %1</source>
+        <translation>Guests at the table: %1</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ using stukniecia::Timer;
 // A countdown is seen in when its tick comes. A tick never comes early, so
 // the waits for none are lower bounds a slow machine cannot fail; where a
 // tick must come before a restarted countdown would give it, the two lie
-// 400 ms or more apart.
+// 1500 ms apart.
 
 namespace {
 
@@ -60,13 +60,14 @@ void TimerTest::sameValueKeepsTheCountdown()
     Timer timer;
     QElapsedTimer started;
     started.start();
+    timer.setInterval(2000);
     timer.setEnabled(true);
-    QTest::qWait(500);
-    timer.setInterval(1000);
+    QTest::qWait(1500);
+    timer.setInterval(2000);
     timer.setEnabled(true);
-    // Kept, the tick comes 1000 ms after the start; restarted, 1500 ms.
+    // Kept, the tick comes 2000 ms after the start; restarted, 3500 ms.
     const qint64 at = nextTickAfter(timer, started);
-    QVERIFY2(at >= 1000 && at < 1400, qPrintable(QString::number(at)));
+    QVERIFY2(at >= 2000 && at < 3000, qPrintable(QString::number(at)));
 }
 
 void TimerTest::newValueRestartsTheCountdown()

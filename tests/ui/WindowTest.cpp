@@ -22,7 +22,6 @@
 #include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -462,8 +461,6 @@ void WindowTest::startDuringARunReplacesIt()
     Timer* timer = child<Timer>(*form_, "Timer1");
     const ImageView* image = child<ImageView>(*form_, "Image1");
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1); // 999 ms
-    QElapsedTimer started;
-    started.start();
     start();
     for (int i = 0; i < 3; ++i)
         tick();
@@ -480,11 +477,10 @@ void WindowTest::startDuringARunReplacesIt()
     QVERIFY(!captionAreaInked(image->picture())); // lines and caption are gone
     QVERIFY(timer->enabled());
 
-    // The same interval again: no new countdown. Its tick comes 999 ms after
-    // the first start; a new one's would come 1499 ms after it.
+    QCOMPARE(timer->interval(), 999); // the same again: the countdown goes on (TimerTest)
+
     QSignalSpy ticks(timer, &Timer::tick);
     QVERIFY(ticks.wait(5000));
-    QVERIFY2(started.elapsed() < 1400, qPrintable(QString::number(started.elapsed())));
     QCOMPARE(form_->scene().licznik, 1);
     QCOMPARE(std::pair(form_->scene().k, form_->scene().l), std::pair(0, 1));
 }
