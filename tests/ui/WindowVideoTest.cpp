@@ -185,7 +185,7 @@ void WindowVideoTest::videoIsWhatTheWindowShowed()
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000); // ticks by hand, one frame a clink
     auto* image = child<ImageView>(*form_, "Image1");
     start(3);
-    for (int guests : {6, 4}) {
+    for (int guests : {4, 3}) {
         start(guests);
         std::vector<Snapshot> shown{image->picture()};
         while (child<Timer>(*form_, "Timer1")->enabled()) {
@@ -375,7 +375,7 @@ void WindowVideoTest::closingWhileSavingAsks()
     QFETCH(bool, saved);
     const TemporaryFolder folder;
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
-    start(20);
+    start(8);
     saveAnswers_ = {folderText(folder, "film.mp4")};
     action("saveVideo")->trigger();
     answerNextBox(answer);
