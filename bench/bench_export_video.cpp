@@ -222,14 +222,14 @@ template <class Frames>
 std::optional<double> encodeFromMemory(const Frames& raw, const VideoFormat& format, std::int64_t& packets,
                                        std::uint64_t& bytes)
 {
-    OpenedCodec codec = openVideoCodec(format, raw.width(), raw.height(), FrameRate{30, 1}, true);
+    const CodecContextPtr codec = openVideoCodec(format, raw.width(), raw.height(), FrameRate{30, 1}, true, format.encoder);
     FramePtr frame(av_frame_alloc());
     PacketPtr packet(av_packet_alloc());
-    if (!codec.context || !frame || !packet)
+    if (!frame || !packet)
         return std::nullopt;
-    frame->format = codec.context->pix_fmt;
-    frame->width = codec.context->width;
-    frame->height = codec.context->height;
+    frame->format = codec->pix_fmt;
+    frame->width = codec->width;
+    frame->height = codec->height;
     if (av_frame_get_buffer(frame.get(), 0) < 0)
         return std::nullopt;
     const int ticks = timeBaseTicksPerFrame(format.codec, FrameRate{30, 1});
@@ -237,7 +237,7 @@ std::optional<double> encodeFromMemory(const Frames& raw, const VideoFormat& for
     bytes = 0;
     const auto drain = [&] {
         for (;;) {
-            const int r = avcodec_receive_packet(codec.context.get(), packet.get());
+            const int r = avcodec_receive_packet(codec.get(), packet.get());
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
                 return true;
             if (r < 0)
@@ -253,10 +253,10 @@ std::optional<double> encodeFromMemory(const Frames& raw, const VideoFormat& for
                 return false;
             raw.put(i, *frame);
             frame->pts = i * ticks;
-            if (avcodec_send_frame(codec.context.get(), frame.get()) < 0 || !drain())
+            if (avcodec_send_frame(codec.get(), frame.get()) < 0 || !drain())
                 return false;
         }
-        return avcodec_send_frame(codec.context.get(), nullptr) >= 0 && drain();
+        return avcodec_send_frame(codec.get(), nullptr) >= 0 && drain();
     });
 }
 

@@ -21,10 +21,14 @@
 // quartiles. Drawing the picture is not timed.
 //
 // Unnamed against named: our frames as the run writes them (unnamed
-// temporary files, O_TMPFILE, linked in place) against the same writer with
-// named temporary files renamed in place, the way frames were written before
-// a kill could no longer leave them behind. Same pictures, same count
-// folder, fresh names, the two sides taking turns batch by batch as above.
+// temporary files, O_TMPFILE, linked in place) against the same writer on a
+// folder that refuses unnamed files, where it falls back to named temporary
+// files renamed in place, the way frames were written before a kill could
+// no longer leave them behind. The refusal is this program's own: it is
+// linked with --wrap=open, and its open() fails O_TMPFILE with EOPNOTSUPP,
+// as such a file system does, while the named side writes (every open of
+// both sides goes through that wrapper). Same pictures, same count folder,
+// fresh names, the two sides taking turns batch by batch as above.
 // Figures (2 cores shared with other builds, load 6 to 11): 3 GB a side, 72
 // pairs, median of the paired ratios 0.977 (quartiles 0.87–1.13), 55.8
 // frames/s unnamed against 55.6 named over the whole run; 2 GB a side, 48
@@ -34,7 +38,6 @@
 // The files go to a fresh folder under $TMPDIR (or /tmp), which is removed at
 // the end; a benchmark whose folder has too little room is skipped with an
 // error. --gb_per_side=N sets the amount (default 3).
-#include "AtomicFile.h"
 #include "Bitmap.h"
 #include "BmpBuffer.h"
 #include "BmpFile.h"
@@ -42,7 +45,7 @@
 #include "FontLibrary.h"
 #include "FrameFiles.h"
 #include "FrameWriter.h"
-#include "SystemErrorText.h"
+#include "Failure.h"
 
 #include "PairedRatios.h"
 #include "PlainWrite.h"
@@ -51,7 +54,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +68,32 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+// Folders that refuse unnamed files, while the named side writes (see the
+// opening comment).
+namespace {
+std::atomic<bool> unnamedFilesRefused = false;
+std::atomic<long> unnamedFilesAskedWhileRefused = 0; // the named side's work happened
+}
+
+extern "C" int __real_open(const char* path, int flags, ...);
+
+extern "C" int __wrap_open(const char* path, int flags, ...)
+{
+    if (unnamedFilesRefused.load(std::memory_order_relaxed) && (flags & O_TMPFILE) == O_TMPFILE) {
+        ++unnamedFilesAskedWhileRefused;
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    return __real_open(path, flags, mode);
+}
 
 namespace stukniecia {
 namespace {
@@ -79,7 +110,7 @@ const std::uint64_t frameBytes = bmpFileSize(frameWidth, frameHeight);
 double gbPerSide = 3;
 
 enum class Names { overwrite, fresh };
-using Temporary = AtomicFile::Temporary;
+enum class Temporary { unnamed, named };
 
 // What a clink tick changes before its frame is written: a line across the
 // picture, drawn by the canvas as a clink's is (so that the frame follows it
@@ -102,7 +133,7 @@ void drawTick(Bitmap& bitmap, int tick)
 class OurFrames {
 public:
     explicit OurFrames(std::string folderText, Temporary temporary = Temporary::unnamed)
-        : folderText_(std::move(folderText)), writer_(temporary)
+        : folderText_(std::move(folderText)), named_(temporary == Temporary::named)
     {
         bitmap_.setSize(frameWidth, frameHeight, toPixel(clWhite));
     }
@@ -113,13 +144,17 @@ public:
         drawTick(bitmap_, ++frames_);
         shown_ = bitmap_.snapshot();
         const std::int32_t licznik = names == Names::overwrite ? 1 : frames_;
+        unnamedFilesRefused = named_;
         const auto begin = Clock::now();
-        const auto failure = writer_.write(shown_, folderText_, guestCount, licznik);
-        const auto took = Clock::now() - begin;
-        if (failure) {
-            std::cerr << frameFailureMessage(*failure) << "\n";
+        try {
+            writer_.write(shown_, folderText_, guestCount, licznik);
+        } catch (const Failure& failure) {
+            unnamedFilesRefused = false;
+            std::cerr << failure.what() << "\n";
             return std::nullopt;
         }
+        const auto took = Clock::now() - begin;
+        unnamedFilesRefused = false;
         return took;
     }
 
@@ -130,6 +165,7 @@ public:
 
 private:
     std::string folderText_;
+    bool named_;
     Bitmap bitmap_;
     Snapshot shown_;
     FrameWriter writer_;
@@ -276,6 +312,8 @@ void UnnamedAgainstNamed(benchmark::State& state, const std::string& root)
         if (!state.error_occurred() &&
             !(isWholeFrame(unnamed.lastPath(Names::fresh)) && isWholeFrame(named.lastPath(Names::fresh))))
             state.SkipWithError("the last frames on disk are not whole");
+        if (!state.error_occurred() && unnamedFilesAskedWhileRefused.load() < pairs * framesPerBatch)
+            state.SkipWithError("the named side did not fall back to named files");
         state.SetIterationTime(unnamedSeconds + namedSeconds);
         fs::remove_all(folder);
     }

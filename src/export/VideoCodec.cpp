@@ -1,9 +1,16 @@
 #include "VideoCodec.h"
 
+#include "FfmpegErrorText.h"
+#include "SystemErrorText.h"
+#include "Translation.h"
 #include "Yuv420Converter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <new>
+#include <string>
+#include <vector>
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -15,13 +22,22 @@ namespace {
 
 constexpr int keyFrameSeconds = 10;
 
-// Settings per codec. H.264 and VP9 carry BT.709 colours in the limited
-// range, as the converter makes them; the pictures are sRGB, whose
-// primaries are BT.709's and whose transfer is tagged as its own.
-void configure(AVCodecContext& c, VideoCodec codec, FrameRate fps)
+struct Option {
+    const char* name;
+    std::string value;
+};
+
+// Settings per codec, the encoder's own options among them. H.264 and VP9
+// carry BT.709 colours in the limited range, as the converter makes them;
+// the pictures are sRGB, whose primaries are BT.709's and whose transfer is
+// tagged as its own.
+std::vector<Option> configure(AVCodecContext& c, VideoCodec codec, FrameRate fps)
 {
     c.color_primaries = AVCOL_PRI_BT709;
     c.color_trc = AVCOL_TRC_IEC61966_2_1;
+    c.colorspace = AVCOL_SPC_BT709;
+    c.color_range = AVCOL_RANGE_MPEG;
+    c.chroma_sample_location = AVCHROMA_LOC_CENTER;
     switch (codec) {
     case VideoCodec::h264:
         // The picture only gains detail, so key frames are most of the file:
@@ -29,10 +45,7 @@ void configure(AVCodecContext& c, VideoCodec codec, FrameRate fps)
         // README for the sizes and SSIM measured); x264's animation tuning
         // suits flat colours and thin lines.
         c.gop_size = static_cast<int>(std::max<std::int64_t>(1, keyFrameSeconds * fps.num / fps.den));
-        av_opt_set(c.priv_data, "preset", "veryfast", 0);
-        av_opt_set(c.priv_data, "tune", "animation", 0);
-        av_opt_set(c.priv_data, "crf", "20", 0);
-        break;
+        return {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "20"}};
     case VideoCodec::vp9:
         // Constant quality, no bit rate. libvpx's "good" deadline is several
         // times slower than libx264 veryfast on these pictures for the same
@@ -40,36 +53,34 @@ void configure(AVCodecContext& c, VideoCodec codec, FrameRate fps)
         // threads and four tile columns use every core.
         c.bit_rate = 0;
         c.gop_size = 250;
-        av_opt_set_int(c.priv_data, "crf", 28, 0);
-        av_opt_set(c.priv_data, "deadline", "realtime", 0);
-        av_opt_set_int(c.priv_data, "cpu-used", 6, 0);
-        av_opt_set_int(c.priv_data, "row-mt", 1, 0);
-        av_opt_set_int(c.priv_data, "tile-columns", 2, 0);
-        break;
+        return {{"crf", "28"}, {"deadline", "realtime"}, {"cpu-used", "6"}, {"row-mt", "1"}, {"tile-columns", "2"}};
     case VideoCodec::ffv1:
         // Every frame a key frame, so that any frame decodes on its own;
         // slices let it use every core, with a checksum per slice.
         c.gop_size = 1;
         c.level = 3;
         c.slices = 4;
-        av_opt_set_int(c.priv_data, "slicecrc", 1, 0);
         c.colorspace = AVCOL_SPC_RGB;
         c.color_range = AVCOL_RANGE_JPEG;
-        return;
+        c.chroma_sample_location = AVCHROMA_LOC_UNSPECIFIED;
+        return {{"slicecrc", "1"}};
     case VideoCodec::gif:
         // Each frame only where it differs from the one before, the rest
         // left transparent: the encoder's own frame differencing, for the
         // frames with the first frame's palette (PaletteConverter makes
         // those with a palette of their own transparent where nothing
         // changed).
-        av_opt_set(c.priv_data, "gifflags", "+offsetting+transdiff", 0);
         c.colorspace = AVCOL_SPC_RGB;
         c.color_range = AVCOL_RANGE_JPEG;
-        return;
+        c.chroma_sample_location = AVCHROMA_LOC_UNSPECIFIED;
+        return {{"gifflags", "+offsetting+transdiff"}};
     }
-    c.colorspace = AVCOL_SPC_BT709;
-    c.color_range = AVCOL_RANGE_MPEG;
-    c.chroma_sample_location = AVCHROMA_LOC_CENTER;
+    return {};
+}
+
+[[noreturn]] void fail(const std::string& path, const std::string& reason)
+{
+    throw fileFailure(translated("Video", "Nie zapisano filmu %1: %2."), path, reason);
 }
 
 } // namespace
@@ -89,25 +100,23 @@ AVPixelFormat videoPixelFormat(VideoCodec codec)
     return AV_PIX_FMT_YUV420P;
 }
 
-int gifFrameDelay(FrameRate fps)
-{
-    const double hundredths = std::round(100.0 * static_cast<double>(fps.den) / static_cast<double>(fps.num));
-    return static_cast<int>(std::clamp(hundredths, 2.0, 65535.0));
-}
-
 int timeBaseTicksPerFrame(VideoCodec codec, FrameRate fps)
 {
-    return codec == VideoCodec::gif ? gifFrameDelay(fps) : 1;
+    if (codec != VideoCodec::gif)
+        return 1;
+    assert(gifFrameDelay(fps) <= longestGifFrameDelay && "a frame rate GIF can hold");
+    return static_cast<int>(gifFrameDelay(fps));
 }
 
-OpenedCodec openVideoCodec(const VideoFormat& format, int width, int height, FrameRate fps, bool globalHeader)
+CodecContextPtr openVideoCodec(const VideoFormat& format, int width, int height, FrameRate fps, bool globalHeader,
+                               const std::string& path)
 {
     const AVCodec* encoder = avcodec_find_encoder_by_name(format.encoder.c_str());
     if (!encoder)
-        return {nullptr, AVERROR_ENCODER_NOT_FOUND};
+        fail(path, ffmpegErrorText(AVERROR_ENCODER_NOT_FOUND));
     CodecContextPtr context(avcodec_alloc_context3(encoder));
     if (!context)
-        return {nullptr, AVERROR(ENOMEM)};
+        throw std::bad_alloc();
     AVCodecContext& c = *context;
     const bool planar = videoPixelFormat(format.codec) == AV_PIX_FMT_YUV420P;
     c.width = planar ? Yuv420Converter::paddedSide(width) : width;
@@ -115,18 +124,25 @@ OpenedCodec openVideoCodec(const VideoFormat& format, int width, int height, Fra
     c.pix_fmt = videoPixelFormat(format.codec);
     if (format.codec == VideoCodec::gif) {
         c.time_base = AVRational{1, 100};
-        c.framerate = AVRational{100, gifFrameDelay(fps)};
+        c.framerate = AVRational{100, timeBaseTicksPerFrame(format.codec, fps)};
     } else {
         c.time_base = AVRational{static_cast<int>(fps.den), static_cast<int>(fps.num)};
         c.framerate = AVRational{static_cast<int>(fps.num), static_cast<int>(fps.den)};
     }
     c.thread_count = 0; // as many as the machine has; FFmpeg's default is one
+    // The same run, the same bytes: no version or other varying text in
+    // what the encoder writes of itself.
+    c.flags |= AV_CODEC_FLAG_BITEXACT;
     if (globalHeader)
         c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    configure(c, format.codec, fps);
+    for (const Option& option : configure(c, format.codec, fps)) {
+        if (const int error = av_opt_set(c.priv_data, option.name, option.value.c_str(), 0); error < 0)
+            fail(path, withArguments(translated("Video", "koder %1 nie przyjął ustawienia %2=%3: %4"),
+                                     {format.encoder, option.name, option.value, ffmpegErrorText(error)}));
+    }
     if (const int error = avcodec_open2(&c, encoder, nullptr); error < 0)
-        return {nullptr, error};
-    return {std::move(context), 0};
+        fail(path, ffmpegErrorText(error));
+    return context;
 }
 
 } // namespace stukniecia

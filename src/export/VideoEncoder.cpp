@@ -15,8 +15,6 @@ extern "C" {
 #include <cerrno>
 #include <memory>
 
-#include <sys/stat.h>
-
 namespace stukniecia {
 
 namespace {
@@ -40,20 +38,36 @@ bool takes(const AVCodec& encoder, AVPixelFormat format)
     return false;
 }
 
+// FFmpeg's callbacks: a failure is kept for the encoder to throw, FFmpeg
+// is given an error code to return.
+template <class Work>
+auto keepingFailure(std::exception_ptr& failure, Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+        return AVERROR(EIO);
+    }
+}
+
 int writeToFile(void* opaque, IoBytes data, int size)
 {
-    auto& file = *static_cast<AtomicFile*>(opaque);
-    return file.write(data, static_cast<std::size_t>(size)) ? size : AVERROR(file.error());
+    auto& out = *static_cast<CallbackFile*>(opaque);
+    return keepingFailure(out.failure, [&] {
+        out.file.write(data, static_cast<std::size_t>(size));
+        return size;
+    });
 }
 
 std::int64_t seekInFile(void* opaque, std::int64_t offset, int whence)
 {
-    auto& file = *static_cast<AtomicFile*>(opaque);
+    auto& out = *static_cast<CallbackFile*>(opaque);
     whence &= ~AVSEEK_FORCE;
     if (whence == AVSEEK_SIZE)
         return AVERROR(ENOSYS);
-    const std::int64_t position = file.seek(offset, whence);
-    return position >= 0 ? position : AVERROR(file.error());
+    return keepingFailure(out.failure, [&] { return out.file.seek(offset, whence); });
 }
 
 // A second look at what was written, for muxers that go over their file
@@ -61,20 +75,20 @@ std::int64_t seekInFile(void* opaque, std::int64_t offset, int whence)
 // front: they reopen the file by its name, which an unwritten file does not
 // have yet, so they get the file itself.
 struct FileReader {
-    AtomicFile& file;
+    CallbackFile& file;
     std::int64_t position = 0;
 };
 
 int readFromFile(void* opaque, std::uint8_t* data, int size)
 {
     auto& reader = *static_cast<FileReader*>(opaque);
-    const std::int64_t n = reader.file.readAt(data, static_cast<std::size_t>(size), reader.position);
-    if (n < 0)
-        return AVERROR(reader.file.error());
-    if (n == 0)
-        return AVERROR_EOF;
-    reader.position += n;
-    return static_cast<int>(n);
+    return keepingFailure(reader.file.failure, [&] {
+        const std::size_t n = reader.file.file.readAt(data, static_cast<std::size_t>(size), reader.position);
+        if (n == 0)
+            return AVERROR_EOF;
+        reader.position += static_cast<std::int64_t>(n);
+        return static_cast<int>(n);
+    });
 }
 
 std::int64_t seekReading(void* opaque, std::int64_t offset, int whence)
@@ -97,7 +111,7 @@ int openForReading(AVFormatContext* context, AVIOContext** io, const char*, int 
     if (flags & AVIO_FLAG_WRITE)
         return AVERROR(EPERM); // one file, written through its own context
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
-    auto* reader = new (std::nothrow) FileReader{*static_cast<AtomicFile*>(context->opaque)};
+    auto* reader = new (std::nothrow) FileReader{*static_cast<CallbackFile*>(context->opaque)};
     *io = buffer && reader ? avio_alloc_context(buffer, ioBufferSize, 0, reader, readFromFile, nullptr, seekReading)
                            : nullptr;
     if (*io)
@@ -139,13 +153,12 @@ std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
 }
 
 VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps,
-                           std::unique_ptr<const GifPalette> palette)
-    : path_(std::move(path)), lossless_(format.codec == VideoCodec::ffv1),
-      ticksPerFrame_(timeBaseTicksPerFrame(format.codec, fps)), file_(path_),
-      input_(av_frame_alloc()), packet_(av_packet_alloc()), palette_(std::move(palette)),
-      indices_(palette_ ? std::make_unique<PaletteConverter>(*palette_) : nullptr)
+                           const PaletteMaker& makePalette)
+    : path_(std::move(path)), sentence_(translated("Video", "Nie zapisano filmu %1: %2.")),
+      lossless_(format.codec == VideoCodec::ffv1), ticksPerFrame_(timeBaseTicksPerFrame(format.codec, fps)),
+      file_{AtomicFile(path_, sentence_), nullptr}, input_(av_frame_alloc()), packet_(av_packet_alloc())
 {
-    assert((format.codec == VideoCodec::gif) == (palette_ != nullptr) && "a GIF, and only a GIF, has a palette");
+    assert((format.codec == VideoCodec::gif) == (makePalette != nullptr) && "a GIF, and only a GIF, has a palette");
     // The libraries' own notes would come between ours, which say what failed.
     av_log_set_level(AV_LOG_QUIET);
     if (!input_ || !packet_)
@@ -157,7 +170,9 @@ VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int widt
         fail(allocated < 0 ? allocated : AVERROR(ENOMEM));
     format_.reset(context);
     format_->pb = io_.get();
-    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The same run, the same bytes: no random ids, no time of writing, no
+    // version in the container.
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO | AVFMT_FLAG_BITEXACT;
     format_->opaque = &file_;
     format_->io_open = openForReading;
     format_->io_close2 = closeReading;
@@ -165,19 +180,16 @@ VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int widt
     openMuxer(format);
     width_ = width;
     height_ = height;
+    if (makePalette) {
+        palette_ = makePalette();
+        indices_ = std::make_unique<PaletteConverter>(*palette_);
+    }
 }
 
 VideoEncoder::~VideoEncoder() = default;
 
-// A folder of that name would only refuse the file at the very end, after
-// all the work.
 void VideoEncoder::openFile()
 {
-    struct stat status {};
-    if (::stat(path_.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-        fail(AVERROR(EISDIR));
-    if (!file_.isOpen())
-        fail(AVERROR(file_.error()));
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
     if (!buffer)
         fail(AVERROR(ENOMEM));
@@ -190,10 +202,7 @@ void VideoEncoder::openFile()
 
 void VideoEncoder::openEncoder(const VideoFormat& format, int width, int height, FrameRate fps)
 {
-    OpenedCodec opened = openVideoCodec(format, width, height, fps, format_->oformat->flags & AVFMT_GLOBALHEADER);
-    if (!opened.context)
-        fail(opened.error);
-    codec_ = std::move(opened.context);
+    codec_ = openVideoCodec(format, width, height, fps, format_->oformat->flags & AVFMT_GLOBALHEADER, path_);
     const AVCodecContext& c = *codec_;
     if (!lossless_) {
         input_->format = c.pix_fmt;
@@ -214,12 +223,22 @@ void VideoEncoder::openMuxer(const VideoFormat& format)
     if (const int error = avcodec_parameters_from_context(stream_->codecpar, codec_.get()); error < 0)
         fail(error);
     AVDictionary* options = nullptr;
-    if (const int error = av_dict_parse_string(&options, format.muxerOptions.c_str(), "=", ":", 0); error < 0)
+    if (const int error = av_dict_parse_string(&options, format.muxerOptions.c_str(), "=", ":", 0); error < 0) {
+        av_dict_free(&options);
         fail(error);
+    }
     const int error = avformat_write_header(format_.get(), &options);
+    // What the muxer leaves in the dictionary it did not take: a file
+    // without it would not be the file the format promises.
+    const AVDictionaryEntry* refused = av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX);
+    const std::string refusedOption = refused ? std::string(refused->key) + "=" + refused->value : std::string();
     av_dict_free(&options);
     if (error < 0)
         fail(error);
+    if (!refusedOption.empty())
+        throw fileFailure(sentence_, path_,
+                          withArguments(translated("Video", "format %1 nie przyjął ustawienia %2"),
+                                        {format.muxer, refusedOption}));
 }
 
 void VideoEncoder::encode(const Snapshot& picture)
@@ -300,14 +319,15 @@ void VideoEncoder::finish()
     avio_flush(io_.get());
     if (io_->error < 0)
         fail(io_->error);
-    if (!file_.commit())
-        fail(AVERROR(file_.error()));
+    file_.file.commit();
 }
 
+// The file's own failure, where it was one, says more than FFmpeg's code.
 void VideoEncoder::fail(int error) const
 {
-    throw Failure(
-        withArguments(translated("Video", "Nie zapisano filmu %1: %2."), {path_, ffmpegErrorText(error)}));
+    if (file_.failure)
+        std::rethrow_exception(file_.failure);
+    throw fileFailure(sentence_, path_, ffmpegErrorText(error));
 }
 
 } // namespace stukniecia

@@ -11,27 +11,44 @@
 #include "Yuv420Converter.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace stukniecia {
 
+// The video's file as FFmpeg's callbacks write it. Its failure cannot be
+// thrown through FFmpeg's C code: it waits here while FFmpeg returns its
+// error code, and is thrown in place of that.
+struct CallbackFile {
+    AtomicFile file;
+    std::exception_ptr failure;
+};
+
 // Encodes pictures into a video file through FFmpeg's libraries. The file
 // is written as an AtomicFile and put in place by finish(), so a run that
 // fails or is killed leaves no partial video behind and an older file of
-// that name stays as it was. Failures throw Failure with the
-// sentence the user is shown.
+// that name stays as it was. Every FFmpeg result is checked, and settings
+// the muxer or the encoder did not take are failures too. Failures throw
+// Failure with the sentence the user is shown. Written twice with the same
+// pictures, a video is the same bytes.
 class VideoEncoder {
 public:
     // Why the installed libraries cannot write `format`, as the user is told;
     // empty when they can.
     static std::optional<std::string> unavailable(const VideoFormat& format);
 
-    // Opens the file and the encoder for pictures of this size; a GIF needs
-    // the run's palette.
+    // Makes the run's palette, which a GIF needs and which takes a pass
+    // over the whole run.
+    using PaletteMaker = std::function<std::unique_ptr<const GifPalette>()>;
+
+    // Opens the file and the encoder for pictures of this size; a GIF's
+    // palette is made once they are open, so that a file that cannot be
+    // written is told before that pass.
     VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps,
-                 std::unique_ptr<const GifPalette> palette = nullptr);
+                 const PaletteMaker& makePalette = nullptr);
     ~VideoEncoder();
     VideoEncoder(const VideoEncoder&) = delete;
     VideoEncoder& operator=(const VideoEncoder&) = delete;
@@ -55,9 +72,10 @@ private:
     [[noreturn]] void fail(int error) const;
 
     std::string path_;
+    std::string sentence_; // of every failure: "Nie zapisano filmu %1: %2."
     bool lossless_ = false; // FFV1 takes the pictures' own pixels
     int ticksPerFrame_ = 1;
-    AtomicFile file_;
+    CallbackFile file_;
     IoContextPtr io_;
     FormatContextPtr format_;
     CodecContextPtr codec_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace stukniecia {
 
@@ -14,6 +15,12 @@ const std::vector<VideoFormat>& videoFormats()
         {".gif", "gif", "gif", VideoCodec::gif, "loop=0"},
     };
     return formats;
+}
+
+std::int64_t gifFrameDelay(FrameRate fps)
+{
+    const double hundredths = std::round(100.0 * static_cast<double>(fps.den) / static_cast<double>(fps.num));
+    return static_cast<std::int64_t>(std::max(hundredths, 2.0));
 }
 
 const VideoFormat* videoFormatFor(const std::string& path)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ExportOptions.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,13 @@ struct VideoFormat {
 // as it loads), .webm (VP9 by libvpx), .mkv (FFV1, lossless), .gif
 // (FFmpeg's GIF encoder, every colour exact, looping forever).
 const std::vector<VideoFormat>& videoFormats();
+
+// A GIF frame's delay in hundredths of a second, the only unit GIF has: the
+// nearest to 1/fps, but at least 2, since browsers show shorter delays as 10.
+// GIF holds at most longestGifFrameDelay (655.35 s), so a slower frame rate
+// is one GIF cannot hold.
+std::int64_t gifFrameDelay(FrameRate fps);
+constexpr std::int64_t longestGifFrameDelay = 65535;
 
 // The format for a file name's extension, in any letter case; null when none fits.
 const VideoFormat* videoFormatFor(const std::string& path);

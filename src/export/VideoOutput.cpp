@@ -1,5 +1,6 @@
 #include "VideoOutput.h"
 
+#include "FileName.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -19,14 +20,16 @@ std::int64_t framesFor(double seconds, FrameRate fps)
 
 VideoOutput::VideoOutput(std::string path, const VideoFormat& format, const RunDrawing& drawing,
                          const ExportOptions& options, const std::atomic<bool>& stop)
-    : ExportOutput(withArguments(translated("Video", "Nie zapisano filmu %1: brak pamięci."), {path})), path_(path),
+    : ExportOutput(withArguments(translated("Video", "Nie zapisano filmu %1: brak pamięci."), {shownName(path)})),
+      path_(path),
       lead_(leadFrames(options.leadSeconds, options.fps)), clinks_(drawing.clinks()),
       perClink_(clinkFrames(options.paceMs, options.fps)),
       hold_(holdFrames(options.holdSeconds, options.fps)), stop_(stop),
       encoder_(std::move(path), format, drawing.width(), drawing.height(), options.fps,
-               format.codec == VideoCodec::gif
-                   ? std::make_unique<const GifPalette>(GifPalette::forRun(drawing.guests(), *options.seed, stop))
-                   : nullptr)
+               format.codec == VideoCodec::gif ? VideoEncoder::PaletteMaker([&] {
+                   return std::make_unique<const GifPalette>(GifPalette::forRun(drawing.guests(), *options.seed, stop));
+               })
+                                               : nullptr)
 {
 }
 

@@ -1,13 +1,18 @@
 #include "AtomicFile.h"
 
+#include "SystemErrorText.h"
+
 #include <atomic>
+#include <cassert>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <mutex>
 #include <set>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -44,15 +49,22 @@ std::uint64_t randomTag()
     return static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^ ++counter;
 }
 
-// "<folder>/.<name>.<tag>.tmp": beside the target, so the rename stays on one
-// file system, and hidden, so a folder view does not list it while it grows.
+// "<folder>/.stukniecia-<tag>.tmp": beside the target, so the rename stays
+// on one file system, hidden, so a folder view does not list it while it
+// grows, and short, so that it fits wherever the target's name fits.
 std::string tempPathFor(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    char tag[17];
-    std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(randomTag()));
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." + tag + ".tmp";
+    char name[40];
+    std::snprintf(name, sizeof name, ".stukniecia-%016llx.tmp", static_cast<unsigned long long>(randomTag()));
+    return path.substr(0, nameStart) + name;
+}
+
+std::string nameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string folderOf(const std::string& path)
@@ -76,18 +88,16 @@ int linkDescriptor(int fd, const std::string& path)
 
 } // namespace
 
-AtomicFile::AtomicFile(std::string path, Temporary temporary) : path_(std::move(path))
+AtomicFile::AtomicFile(std::string path, std::string sentence)
+    : path_(std::move(path)), sentence_(std::move(sentence))
 {
+    checkName();
     // File systems without unnamed files refuse them in several ways
     // (EOPNOTSUPP, EISDIR, EPERM on /proc); a folder that takes no file at
     // all is told by the named file's own error, as it always was.
-    if (temporary == Temporary::unnamed && openUnnamed())
+    if (openUnnamed())
         return;
-    for (int i = 0; i < maxNameTries; ++i) {
-        error_ = 0;
-        if (openNamed() || error_ != EEXIST)
-            return;
-    }
+    openNamed();
 }
 
 AtomicFile::~AtomicFile()
@@ -95,86 +105,97 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
+// What only the final link or rename would find, found before the work:
+// there the whole export would have been done for nothing.
+void AtomicFile::checkName() const
+{
+    const std::string name = nameOf(path_);
+    const long nameMax = ::pathconf(folderOf(path_).c_str(), _PC_NAME_MAX);
+    if (path_.size() >= PATH_MAX || name.size() > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
+        throw fileFailure(sentence_, path_, ENAMETOOLONG);
+    struct stat status {};
+    if (name.empty() || (::lstat(path_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)))
+        throw fileFailure(sentence_, path_, EISDIR);
+}
+
 bool AtomicFile::openUnnamed()
 {
     fd_ = ::open(folderOf(path_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, fileMode);
-    return fd_ >= 0 || fail();
+    return fd_ >= 0;
 }
 
-bool AtomicFile::openNamed()
+void AtomicFile::openNamed()
 {
     NamedTemporaries& named = namedTemporaries();
     std::lock_guard lock(named.mutex);
-    std::string temp = tempPathFor(path_);
-    const auto [entry, added] = named.paths.insert(temp);
-    if (!added) {
-        errno = EEXIST; // another file's name
-        return fail();
-    }
-    fd_ = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, fileMode);
-    if (fd_ < 0) {
+    for (int i = 0; i < maxNameTries; ++i) {
+        std::string temp = tempPathFor(path_);
+        const auto [entry, added] = named.paths.insert(temp);
+        if (!added)
+            continue; // another file's name
+        fd_ = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, fileMode);
+        if (fd_ >= 0) {
+            tempPath_ = std::move(temp);
+            return;
+        }
         const int error = errno;
         named.paths.erase(entry);
-        errno = error;
-        return fail();
+        if (error != EEXIST)
+            throw fileFailure(sentence_, path_, error);
     }
-    tempPath_ = std::move(temp);
-    return true;
+    throw fileFailure(sentence_, path_, EEXIST);
 }
 
-// Keeps the errno of the first step that failed; later clean-up must not
-// overwrite it.
-bool AtomicFile::fail()
+// The first failure is the one told, also when the file is used again.
+void AtomicFile::fail(int error)
 {
     if (error_ == 0)
-        error_ = errno;
-    return false;
+        error_ = error;
+    throw fileFailure(sentence_, path_, error_);
 }
 
-bool AtomicFile::write(const void* data, std::size_t size)
+void AtomicFile::checkUsable()
 {
+    assert(fd_ >= 0 && "a file not yet committed");
+    if (error_ != 0)
+        fail(error_);
+}
+
+void AtomicFile::write(const void* data, std::size_t size)
+{
+    checkUsable();
     const auto* bytes = static_cast<const char*>(data);
-    while (size > 0 && isOpen() && error_ == 0) {
+    while (size > 0) {
         const ssize_t n = ::write(fd_, bytes, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail();
-        if (n == 0) {
-            // A regular file that takes no bytes and gives no reason.
-            errno = EIO;
-            return fail();
-        }
+            fail(errno);
+        if (n == 0)
+            fail(EIO); // a regular file that takes no bytes and gives no reason
         bytes += n;
         size -= static_cast<std::size_t>(n);
     }
-    return isOpen() && error_ == 0;
 }
 
 std::int64_t AtomicFile::seek(std::int64_t offset, int whence)
 {
-    if (!isOpen() || error_ != 0)
-        return -1;
+    checkUsable();
     const off_t position = ::lseek(fd_, static_cast<off_t>(offset), whence);
-    if (position < 0) {
-        fail();
-        return -1;
-    }
+    if (position < 0)
+        fail(errno);
     return position;
 }
 
-std::int64_t AtomicFile::readAt(void* data, std::size_t size, std::int64_t offset)
+std::size_t AtomicFile::readAt(void* data, std::size_t size, std::int64_t offset)
 {
-    if (!isOpen() || error_ != 0)
-        return -1;
+    checkUsable();
     for (;;) {
         const ssize_t n = ::pread(fd_, data, size, static_cast<off_t>(offset));
         if (n >= 0)
-            return n;
-        if (errno != EINTR) {
-            fail();
-            return -1;
-        }
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            fail(errno);
     }
 }
 
@@ -189,38 +210,42 @@ std::int64_t AtomicFile::readAt(void* data, std::size_t size, std::int64_t offse
 // failed, a full disk or a quota. Some bytes may then be missing, so a
 // failed close is a failed write, and it must come before the file has its
 // name (AtomicFile.h).
-bool AtomicFile::commit()
+void AtomicFile::commit()
 {
-    const bool put = isOpen() && error_ == 0 && (tempPath_.empty() ? linkUnnamed() : renameNamed());
-    if (!put)
+    checkUsable();
+    try {
+        if (tempPath_.empty())
+            linkUnnamed();
+        else
+            renameNamed();
+    } catch (...) {
         discard();
-    return put;
+        throw;
+    }
 }
 
 // An unnamed file can get its name only while it is open, so its bytes are
 // checked first by closing a second descriptor of it: the kernel runs the
 // file system's flush at every close, not only the last. Where close
 // reports nothing (ext4, XFS, tmpfs) that costs two system calls.
-bool AtomicFile::linkUnnamed()
+void AtomicFile::linkUnnamed()
 {
     const int check = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (check < 0 || ::close(check) != 0)
-        return fail();
+        fail(errno);
     if (linkDescriptor(fd_, path_) != 0) {
         if (errno != EEXIST)
-            return fail();
-        if (!replaceWithUnnamed())
-            return false;
+            fail(errno);
+        replaceWithUnnamed();
     }
     // Named, and nothing written since the check: a failing close now cannot
     // mean lost bytes, so the file stays and counts as put in place.
     closeFile();
-    return true;
 }
 
 // linkat() never replaces a name: the file gets a fresh one beside the path
 // first, which rename() then moves over the old file in one step.
-bool AtomicFile::replaceWithUnnamed()
+void AtomicFile::replaceWithUnnamed()
 {
     NamedTemporaries& named = namedTemporaries();
     std::lock_guard lock(named.mutex);
@@ -234,30 +259,30 @@ bool AtomicFile::replaceWithUnnamed()
             named.paths.erase(entry);
             if (error == EEXIST)
                 continue;
-            errno = error;
-            return fail();
+            fail(error);
         }
-        const bool renamed = ::rename(temp.c_str(), path_.c_str()) == 0 || fail();
+        const bool renamed = ::rename(temp.c_str(), path_.c_str()) == 0;
+        const int error = errno;
         if (!renamed)
             ::unlink(temp.c_str());
         named.paths.erase(entry);
-        return renamed;
+        if (!renamed)
+            fail(error);
+        return;
     }
-    errno = EEXIST;
-    return fail();
+    fail(EEXIST);
 }
 
-bool AtomicFile::renameNamed()
+void AtomicFile::renameNamed()
 {
     if (!closeFile())
-        return fail();
+        fail(errno);
     NamedTemporaries& named = namedTemporaries();
     std::lock_guard lock(named.mutex);
     if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
-        return fail();
+        fail(errno);
     named.paths.erase(tempPath_);
     tempPath_.clear();
-    return true;
 }
 
 bool AtomicFile::closeFile()

@@ -14,65 +14,66 @@ namespace stukniecia {
 // commit() links to the path; an existing file is replaced by linking to a
 // fresh hidden name beside it and renaming that over the path. Where the file
 // system refuses unnamed files, the file is written under a fresh hidden
-// name from the start ("<folder>/.<name>.<16 hex digits>.tmp") and renamed
-// on commit. Whatever goes wrong, no temporary file outlives this object,
-// and an older file at the path stays as it was. Frames go to disk at the
-// same rate either way (bench_frames UnnamedAgainstNamed).
+// name from the start and renamed on commit. The hidden names have one short
+// form, ".stukniecia-<16 hex digits>.tmp", whatever the target's name, so
+// that any name the folder takes can be replaced. Whatever goes wrong, no
+// temporary file outlives this object, and an older file at the path stays
+// as it was. Frames go to disk at the same rate either way (bench_frames
+// UnnamedAgainstNamed).
+//
+// Every failure throws Failure: the caller's sentence with the path and the
+// system's reason.
 class AtomicFile {
 public:
-    enum class Temporary {
-        unnamed, // O_TMPFILE, a named one where the file system refuses it
-        named,   // a named one in any case
-    };
-
-    // Creates the temporary file; isOpen() tells whether that worked.
-    explicit AtomicFile(std::string path, Temporary temporary = Temporary::unnamed);
+    // Creates the temporary file. A name the folder cannot take (too long
+    // for its file system, or that of a folder) is refused here, before
+    // anything is written, and not only when the file is put in place.
+    // `sentence` tells every failure, %1 the path, %2 the reason ("Nie
+    // zapisano filmu %1: %2."; fileFailure).
+    AtomicFile(std::string path, std::string sentence);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
-
-    // Whether the file is unnamed until commit(): a kill leaves nothing of it.
-    bool isUnnamed() const { return isOpen() && tempPath_.empty(); }
+    const std::string& path() const { return path_; }
 
     // Writes all of `data` at the write position. After a failure the file
     // can only be discarded.
-    bool write(const void* data, std::size_t size);
+    void write(const void* data, std::size_t size);
 
     // Moves the write position as lseek does, for formats that go back to
-    // fill in a size; the new position, or -1 after a failure.
+    // fill in a size; the new position.
     std::int64_t seek(std::int64_t offset, int whence);
 
     // Reads up to `size` bytes of what was written, from `offset`, without
     // moving the write position, for formats that go over their own data
-    // again; the bytes read (0 at the end), or -1 after a failure.
-    std::int64_t readAt(void* data, std::size_t size, std::int64_t offset);
+    // again; the bytes read, 0 at the end.
+    std::size_t readAt(void* data, std::size_t size, std::int64_t offset);
 
-    // Puts the file at the path and closes it. False when this or any
-    // earlier step failed; nothing is left behind then. A failed close (a
-    // file system reporting a write it held back) is such a step: a close
-    // checks the file's bytes before the file gets its name, so a file the
-    // file system did not take whole never shows at the path.
-    bool commit();
-
-    // The errno of the step that failed; 0 while none has.
-    int error() const { return error_; }
+    // Puts the file at the path and closes it; nothing is left behind when
+    // that fails. A failed close (a file system reporting a write it held
+    // back) is such a failure: a close checks the file's bytes before the
+    // file gets its name, so a file the file system did not take whole never
+    // shows at the path.
+    void commit();
 
 private:
+    void checkName() const;
     bool openUnnamed();
-    bool openNamed();
-    bool linkUnnamed();
-    bool replaceWithUnnamed();
-    bool renameNamed();
-    bool fail();
+    void openNamed();
+    void linkUnnamed();
+    void replaceWithUnnamed();
+    void renameNamed();
+    [[noreturn]] void fail(int error);
+    void checkUsable();
     bool closeFile();
     void discard() noexcept;
 
     std::string path_;
+    std::string sentence_;
     std::string tempPath_; // of a named temporary file; empty for an unnamed one
     int fd_ = -1;
-    int error_ = 0;
+    int error_ = 0; // the errno of the first step that failed
 };
 
 // For a process that must end at once (a second stop signal): removes every

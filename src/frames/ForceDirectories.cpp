@@ -1,5 +1,9 @@
 #include "ForceDirectories.h"
 
+#include "FileName.h"
+#include "SystemErrorText.h"
+#include "Translation.h"
+
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -14,33 +18,45 @@ bool isDirectory(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool isDanglingLink(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 &&
+        errno == ENOENT;
+}
+
 // mkdir's error alone does not tell an existing folder from an existing file,
 // and on a read-only or foreign level it may report EROFS or EACCES before
 // EEXIST; looking at what is there settles every case.
-int ensureLevel(const std::string& level)
+void ensureLevel(const std::string& level, const std::string& path, const std::string& sentence)
 {
     if (::mkdir(level.c_str(), 0777) == 0)
-        return 0;
+        return;
     const int error = errno;
     if (isDirectory(level))
-        return 0;
-    return error == EEXIST ? ENOTDIR : error;
+        return;
+    if (isDanglingLink(level))
+        throw fileFailure(sentence, path,
+                          withArguments(translated("Frames", "%1 to dowiązanie symboliczne do miejsca, którego nie ma"),
+                                        {shownName(level)}));
+    if (error == EEXIST)
+        throw fileFailure(sentence, path, ENOTDIR);
+    throw fileFailure(sentence, path,
+                      withArguments(translated("Frames", "nie można utworzyć katalogu %1: %2"),
+                                    {shownName(level), systemErrorText(error)}));
 }
 
 } // namespace
 
-int forceDirectories(const std::string& path)
+void forceDirectories(const std::string& path, const std::string& sentence)
 {
     if (isDirectory(path.empty() ? "." : path))
-        return 0;
+        return;
     for (std::size_t end = 1; end <= path.size(); ++end) {
         const bool levelEnds = end == path.size() || path[end] == '/';
-        if (!levelEnds || path[end - 1] == '/')
-            continue;
-        if (const int error = ensureLevel(path.substr(0, end)))
-            return error;
+        if (levelEnds && path[end - 1] != '/')
+            ensureLevel(path.substr(0, end), path, sentence);
     }
-    return 0;
 }
 
 } // namespace stukniecia

@@ -9,9 +9,10 @@ namespace stukniecia {
 // link to one, is left alone; a relative path resolves against the current
 // directory and the empty path is the current directory.
 //
-// 0 when the path is a folder at the end; otherwise the errno of the level
-// that could not be made (ENOTDIR where something other than a folder has
-// its name).
-int forceDirectories(const std::string& path);
+// Where a level cannot be made it throws Failure, `sentence` with %1 the
+// whole path and %2 why its level failed (fileFailure): something other than a
+// folder has its name, a symbolic link there leads nowhere, or the level
+// could not be made, for the system's reason.
+void forceDirectories(const std::string& path, const std::string& sentence);
 
 } // namespace stukniecia

@@ -1,5 +1,6 @@
 #include "SystemErrorText.h"
 
+#include "FileName.h"
 #include "Translation.h"
 
 #include <cerrno>
@@ -55,15 +56,14 @@ std::string systemErrorText(int error)
     }
 }
 
-std::string frameFailureMessage(const FrameFailure& failure)
+Failure fileFailure(const std::string& sentence, const std::string& path, const std::string& reason)
 {
-    const std::string reason = systemErrorText(failure.error);
-    if (failure.path.empty())
-        return withArguments(translated("Frames", "Nie zapisano klatki: %1."), {reason});
-    const bool folder = failure.path.back() == '/';
-    return withArguments(folder ? translated("Frames", "Nie zapisano klatki w katalogu %1: %2.")
-                                : translated("Frames", "Nie zapisano klatki %1: %2."),
-                         {failure.path, reason});
+    return Failure(withFullStop(withArguments(sentence, {shownName(path), reason})));
+}
+
+Failure fileFailure(const std::string& sentence, const std::string& path, int error)
+{
+    return fileFailure(sentence, path, systemErrorText(error));
 }
 
 } // namespace stukniecia

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameWriter.h"
+#include "Failure.h"
 
 #include <string>
 
@@ -12,10 +12,11 @@ namespace stukniecia {
 // named by their value.
 std::string systemErrorText(int error);
 
-// A sentence for the user: "Nie zapisano klatki <path>: <reason>." for a
-// frame, "Nie zapisano klatki w katalogu <folder>: <reason>." when its count
-// folder (a path ending in "/") could not be made, "Nie zapisano klatki:
-// <reason>." when the path is not known.
-std::string frameFailureMessage(const FrameFailure& failure);
+// The failure to throw when the system refused `path`: `sentence` with %1
+// the path as shownName shows it and %2 the reason ("Nie zapisano klatki
+// %1: %2." gives "Nie zapisano klatki /tmp/4/3.bmp: brak miejsca na dysku.").
+Failure fileFailure(const std::string& sentence, const std::string& path, int error);
+// The same with a reason of the caller's own, a phrase as systemErrorText's.
+Failure fileFailure(const std::string& sentence, const std::string& path, const std::string& reason);
 
 } // namespace stukniecia

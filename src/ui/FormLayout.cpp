@@ -1,5 +1,6 @@
 #include "FormLayout.h"
 
+#include "FileNameText.h"
 #include "FrameFiles.h"
 #include "IconPixels.h"
 #include "ImageView.h"
@@ -115,7 +116,7 @@ void layOutSaveGroup(FormLayout& c)
     // wide, not 162).
     c.GroupBox1->setGeometry(8, 40, 585, 47);
 
-    c.Edit1 = named(new QLineEdit(QString::fromStdString(defaultFolderText()), c.GroupBox1), "Edit1");
+    c.Edit1 = named(new QLineEdit(fileNameText(defaultFolderText()), c.GroupBox1), "Edit1");
     c.Edit1->setGeometry(8, 19, 242, c.Edit1->sizeHint().height()); // height fitted to the font
 
     const QString browse = QCoreApplication::translate("stukniecia::TForm1", "Przeglądaj...");

@@ -2,6 +2,8 @@
 
 #include "AtomicFile.h"
 #include "BmpFile.h"
+#include "Failure.h"
+#include "FileNameText.h"
 #include "SystemErrorText.h"
 
 #include <QBuffer>
@@ -16,10 +18,9 @@ namespace stukniecia {
 
 namespace {
 
-QString failure(const QString& path, int error)
+std::string failureSentence()
 {
-    return QCoreApplication::translate("PictureFile", "Nie zapisano obrazu %1: %2.")
-        .arg(path, QString::fromStdString(systemErrorText(error)));
+    return QCoreApplication::translate("PictureFile", "Nie zapisano obrazu %1: %2.").toStdString();
 }
 
 enum class PictureKind { png, bmp, jpeg };
@@ -41,7 +42,7 @@ std::optional<PictureKind> kindOf(const QString& path)
 // The snapshot's pixels are 0xFFRRGGBB, QImage's RGB32; PNG keeps each one
 // as it is, JPEG as nearly as its quality allows: 95, where one-pixel lines
 // keep their colour.
-std::optional<QByteArray> encoded(const Snapshot& picture, PictureKind kind)
+QByteArray encoded(const Snapshot& picture, PictureKind kind, const std::string& path)
 {
     const QImage image(reinterpret_cast<const uchar*>(picture.bits()), picture.width(), picture.height(),
                        picture.width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
@@ -51,36 +52,36 @@ std::optional<QByteArray> encoded(const Snapshot& picture, PictureKind kind)
     QImageWriter writer(&buffer, kind == PictureKind::jpeg ? "jpeg" : "png");
     if (kind == PictureKind::jpeg)
         writer.setQuality(95);
+    // Only the image encoders fail without an errno: they could not have their memory.
     if (!writer.write(image))
-        return std::nullopt;
+        throw fileFailure(failureSentence(), path, ENOMEM);
     return bytes;
-}
-
-bool writeWhole(AtomicFile& file, const Snapshot& picture, PictureKind kind)
-{
-    if (kind == PictureKind::bmp)
-        return writeBmp(picture, [&file](const std::uint8_t* data, std::size_t size) { return file.write(data, size); });
-    const auto bytes = encoded(picture, kind);
-    return bytes && file.write(bytes->constData(), static_cast<std::size_t>(bytes->size()));
 }
 
 } // namespace
 
-std::optional<QString> savePictureFile(const Snapshot& picture, const QString& path)
+void savePictureFile(const Snapshot& picture, const QString& name)
 {
-    const auto kind = kindOf(path);
+    const std::string path = fileNameBytes(name);
+    const auto kind = kindOf(name);
     if (!kind)
-        return QCoreApplication::translate("PictureFile", "Nie zapisano obrazu %1: obraz może być plikiem .png, .bmp "
-                                                          "lub .jpg.")
-            .arg(path);
+        throw Failure(QCoreApplication::translate("PictureFile", "Nie zapisano obrazu %1: obraz może być plikiem .png, "
+                                                                 ".bmp lub .jpg.")
+                          .arg(shownFileName(name))
+                          .toStdString());
     if (*kind == PictureKind::bmp && !fitsBmp(picture.width(), picture.height()))
-        return failure(path, EFBIG);
-    AtomicFile file(path.toStdString());
-    const bool written = writeWhole(file, picture, *kind);
-    if (written && file.commit())
-        return std::nullopt;
-    // Only the image encoders fail without an errno: they could not have their memory.
-    return failure(path, file.error() ? file.error() : ENOMEM);
+        throw fileFailure(failureSentence(), path, EFBIG);
+    AtomicFile file(path, failureSentence());
+    if (*kind == PictureKind::bmp) {
+        writeBmp(picture, [&file](const std::uint8_t* data, std::size_t size) {
+            file.write(data, size);
+            return true;
+        });
+    } else {
+        const QByteArray bytes = encoded(picture, *kind, path);
+        file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    file.commit();
 }
 
 } // namespace stukniecia

@@ -2,6 +2,7 @@
 
 #include "DialogSaveFilePicker.h"
 #include "Failure.h"
+#include "FileNameText.h"
 #include "FrameFiles.h"
 #include "ImageView.h"
 #include "ModelErrors.h"
@@ -266,8 +267,7 @@ void TForm1::savePictureClick()
                QStringLiteral("stukniecia-%1-%2.png").arg(scene_.mans.size()).arg(scene_.licznik)});
     if (path.isEmpty())
         return;
-    if (const auto failure = savePictureFile(picture, path))
-        throw std::runtime_error(failure->toStdString());
+    savePictureFile(picture, path);
 }
 
 // The command line's video of the run last started, whatever point the
@@ -528,10 +528,9 @@ void TForm1::saveFrame() noexcept
     if (!CheckBox1->isChecked())
         return;
     try {
-        const auto failure = frames_.write(Image1->picture(), Edit1->text().toStdString(), SpinEdit1->value(),
-                                           scene_.licznik);
-        if (failure)
-            reportFrameFailure(*failure);
+        frames_.write(Image1->picture(), fileNameBytes(Edit1->text()), SpinEdit1->value(), scene_.licznik);
+    } catch (const Failure& failure) {
+        reportFrameFailure(QString::fromStdString(failure.what()));
     } catch (...) {
         // Out of memory for the folder text or the message: the frame is
         // lost as it would be anyway, and there is no way left to say so.
@@ -542,12 +541,11 @@ void TForm1::saveFrame() noexcept
 // box per tick would bury the window. The box runs a nested event loop in
 // which the ticks go on; opened from the event queue once this tick is
 // over, it never has a tick left half done beneath it.
-void TForm1::reportFrameFailure(const FrameFailure& failure)
+void TForm1::reportFrameFailure(const QString& message)
 {
     if (frameFailureReported_)
         return;
     frameFailureReported_ = true;
-    const QString message = QString::fromStdString(frameFailureMessage(failure));
     QMetaObject::invokeMethod(this, [this, message] { errors_.show(message); }, Qt::QueuedConnection);
 }
 

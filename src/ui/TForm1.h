@@ -97,7 +97,7 @@ private:
     void showBitmap();
     SceneBitmap& bitmap();
     void saveFrame() noexcept;
-    void reportFrameFailure(const FrameFailure& failure);
+    void reportFrameFailure(const QString& message);
 
     // The visual components are the layout's (FormLayout); the timer is
     // not visual.

@@ -68,9 +68,7 @@ public:
     explicit GifRoundTrip(const GifPalette& palette)
         : converter_(palette), frame_(av_frame_alloc()), packet_(av_packet_alloc())
     {
-        OpenedCodec codec = openVideoCodec(*videoFormatFor("x.gif"), width, height, FrameRate{10, 1}, false);
-        encoder_ = std::move(codec.context);
-        EXPECT_TRUE(encoder_);
+        encoder_ = openVideoCodec(*videoFormatFor("x.gif"), width, height, FrameRate{10, 1}, false, "GIF");
         frame_->format = AV_PIX_FMT_PAL8;
         frame_->width = width;
         frame_->height = height;

@@ -154,6 +154,7 @@ TEST_P(ProgramUnwritable, IsToldBeforeAnyFrame)
     {
         std::ofstream(folder / "plik") << "x";
     }
+    std::filesystem::create_symlink(folder / "nic", folder / "link");
     std::vector<std::string> arguments;
     for (const std::string& a : GetParam().arguments)
         arguments.push_back(withFolder(a, folder));
@@ -173,7 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"VideoUnderAFile", {"--seed", "1", "--video", "@/plik/x.webm"},
                        "Nie zapisano filmu @/plik/x.webm: część ścieżki nie jest katalogiem."},
         UnwritableCase{"FramesUnderAFile", {"--seed", "1", "--guests", "2", "--frames", "@/plik/f"},
-                       "Nie zapisano klatki w katalogu @/plik/f/2/: część ścieżki nie jest katalogiem."}),
+                       "Nie zapisano klatek w katalogu @/plik/f/2/: część ścieżki nie jest katalogiem."},
+        // Told before the room, which such a file system reports as none.
+        UnwritableCase{"FramesWhereNoFolderCanBeMade", {"--seed", "1", "--frames", "/proc/nope"},
+                       "Nie zapisano klatek w katalogu /proc/nope/4/: nie można utworzyć katalogu /proc/nope: nie ma "
+                       "takiego katalogu."},
+        UnwritableCase{"FramesThroughADanglingLink", {"--seed", "1", "--frames", "@/link"},
+                       "Nie zapisano klatek w katalogu @/link/4/: @/link to dowiązanie symboliczne do miejsca, "
+                       "którego nie ma."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

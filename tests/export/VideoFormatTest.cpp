@@ -77,7 +77,8 @@ TEST(GifFrameDelay, IsTheNearestHundredthAndAtLeastTwo)
     EXPECT_EQ(gifFrameDelay({2997, 100}), 3);
     EXPECT_EQ(gifFrameDelay({60, 1}), 2);   // 1.7 would be shown as 10 by many browsers
     EXPECT_EQ(gifFrameDelay({1000, 1}), 2);
-    EXPECT_EQ(gifFrameDelay({1, 1000}), 65535); // the longest a GIF holds
+    EXPECT_EQ(gifFrameDelay({2, 1000}), 50000);
+    EXPECT_GT(gifFrameDelay({1, 1000}), longestGifFrameDelay) << "more than a GIF holds, not cut to it";
 }
 
 TEST(VideoHold, IsTheSecondsAtTheFrameRateAndAtLeastOneFrame)

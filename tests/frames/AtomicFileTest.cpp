@@ -1,25 +1,32 @@
 #include "AtomicFile.h"
+#include "Failure.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// This program is linked with --wrap=close (CMakeLists.txt): its own code's
-// and the frames library's close() come here, and a test can make one fail
-// as NFS or FUSE make it, with a write they held back until then. The
-// descriptor is released all the same, as Linux always does.
+// This program is linked with --wrap=close and --wrap=open (CMakeLists.txt):
+// its own code's and the frames library's calls come here. A test can make
+// a close fail as NFS or FUSE make it, with a write they held back until
+// then (the descriptor is released all the same, as Linux always does), and
+// make the folders refuse unnamed files, as file systems without O_TMPFILE do.
 namespace {
 std::atomic<int> closesBeforeFailure = -1; // -1: none fails
+std::atomic<bool> unnamedFilesRefused = false;
 }
 
 extern "C" int __real_close(int fd);
+extern "C" int __real_open(const char* path, int flags, ...);
 
 extern "C" int __wrap_close(int fd)
 {
@@ -30,10 +37,24 @@ extern "C" int __wrap_close(int fd)
     return -1;
 }
 
+extern "C" int __wrap_open(const char* path, int flags, ...)
+{
+    if (unnamedFilesRefused.load() && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    return __real_open(path, flags, mode);
+}
+
 namespace stukniecia::testing {
 namespace {
-
-using Temporary = AtomicFile::Temporary;
 
 std::string contents(const std::string& path)
 {
@@ -41,25 +62,61 @@ std::string contents(const std::string& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class AtomicFileKinds : public ::testing::TestWithParam<Temporary> {};
+// The sentence `work` threw, empty when it threw none.
+template <class Work>
+std::string failureOf(Work&& work)
+{
+    try {
+        work();
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return {};
+}
+
+// Folders whose file system makes unnamed files, and folders whose file
+// system does not, where the file is named from the start.
+enum class Folders { unnamedFiles, namedOnly };
+
+class FoldersOfKind {
+protected:
+    explicit FoldersOfKind(Folders folders) : named_(folders == Folders::namedOnly)
+    {
+        unnamedFilesRefused = named_;
+    }
+    ~FoldersOfKind() { unnamedFilesRefused = false; }
+
+    // The hidden file a named temporary makes beside its target.
+    std::size_t hiddenWhileWritten() const { return named_ ? 1 : 0; }
+
+private:
+    bool named_;
+};
+
+class AtomicFileKinds : public ::testing::TestWithParam<Folders>, protected FoldersOfKind {
+protected:
+    AtomicFileKinds() : FoldersOfKind(GetParam()) {}
+};
 
 // Nothing at the path, and nothing else in the folder, until it is complete;
-// then the file alone, new or in place of an older one.
+// then the file alone, new or in place of an older one. Names as long as
+// the file system takes are replaced too, whatever the temporary's name.
 TEST_P(AtomicFileKinds, AppearsWholeAtCommitAndLeavesNothingElse)
 {
-    TemporaryFolder folder;
-    const std::string path = folder / "a.bin";
-    for (const std::string text : {"first", "second, longer"}) {
-        AtomicFile file(path, GetParam());
-        ASSERT_TRUE(file.isOpen()) << file.error();
-        EXPECT_EQ(file.isUnnamed(), GetParam() == Temporary::unnamed); // $TMPDIR's file systems all have them
-        ASSERT_TRUE(file.write(text.data(), text.size()));
-        EXPECT_EQ(contents(path), text == "first" ? "" : "first");
-        const std::size_t older = text == "first" ? 0 : 1;
-        EXPECT_EQ(folder.files().size(), older + (GetParam() == Temporary::named ? 1 : 0));
-        ASSERT_TRUE(file.commit()) << file.error();
-        EXPECT_EQ(contents(path), text);
-        EXPECT_EQ(folder.files(), std::vector<std::string>{"a.bin"});
+    for (const std::string& name : {std::string("a.bin"), std::string(255, 'n')}) {
+        SCOPED_TRACE(name.size());
+        TemporaryFolder folder;
+        const std::string path = folder / name;
+        for (const std::string text : {"first", "second, longer"}) {
+            AtomicFile file(path, "Nie zapisano %1: %2");
+            file.write(text.data(), text.size());
+            EXPECT_EQ(contents(path), text == "first" ? "" : "first");
+            const std::size_t older = text == "first" ? 0 : 1;
+            EXPECT_EQ(folder.files().size(), older + hiddenWhileWritten());
+            file.commit();
+            EXPECT_EQ(contents(path), text);
+            EXPECT_EQ(folder.files(), std::vector<std::string>{name});
+        }
     }
 }
 
@@ -71,16 +128,29 @@ TEST_P(AtomicFileKinds, NotCommittedLeavesTheOlderFile)
     const std::string path = folder / "a.bin";
     std::ofstream(path) << "older";
     {
-        AtomicFile file(path, GetParam());
-        ASSERT_TRUE(file.write("new", 3));
+        AtomicFile file(path, "Nie zapisano %1: %2");
+        file.write("new", 3);
     }
     EXPECT_EQ(contents(path), "older");
     EXPECT_EQ(folder.files(), std::vector<std::string>{"a.bin"});
 
-    AtomicFile missing(folder / "no/such/folder", GetParam());
-    EXPECT_FALSE(missing.isOpen());
-    EXPECT_EQ(missing.error(), ENOENT);
-    EXPECT_FALSE(missing.commit());
+    EXPECT_EQ(failureOf([&] { AtomicFile(folder / "no/such/file", "Nie zapisano pliku %1: %2"); }),
+              "Nie zapisano pliku " + (folder / "no/such/file") + ": nie ma takiego katalogu.");
+}
+
+// What only putting the file in place would find is refused before a byte
+// is written: a name longer than the folder takes, a folder of that name.
+TEST_P(AtomicFileKinds, RefusesANameTheFolderCannotTakeBeforeAnyWrite)
+{
+    TemporaryFolder folder;
+    const std::string tooLong = folder / std::string(256, 'n');
+    EXPECT_EQ(failureOf([&] { AtomicFile(tooLong, "Nie zapisano filmu %1: %2"); }),
+              "Nie zapisano filmu " + tooLong + ": za długa nazwa.");
+    std::filesystem::create_directory(folder / "film.mp4");
+    for (const std::string& path : {folder / "film.mp4", folder / "film.mp4/", folder.path().string() + "/."})
+        EXPECT_EQ(failureOf([&] { AtomicFile(path, "Nie zapisano filmu %1: %2"); }),
+                  "Nie zapisano filmu " + path + ": w tym miejscu jest katalog.");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{});
 }
 
 // A muxer goes back over what it wrote: reads see the writes, wherever the
@@ -88,31 +158,31 @@ TEST_P(AtomicFileKinds, NotCommittedLeavesTheOlderFile)
 TEST_P(AtomicFileKinds, ReadsBackWhatWasWritten)
 {
     TemporaryFolder folder;
-    AtomicFile file(folder / "a.bin", GetParam());
-    ASSERT_TRUE(file.write("0123456789", 10));
+    AtomicFile file(folder / "a.bin", "Nie zapisano %1: %2");
+    file.write("0123456789", 10);
     EXPECT_EQ(file.seek(2, SEEK_SET), 2);
-    ASSERT_TRUE(file.write("ab", 2));
+    file.write("ab", 2);
     char back[16] = {};
-    EXPECT_EQ(file.readAt(back, sizeof back, 1), 9);
+    EXPECT_EQ(file.readAt(back, sizeof back, 1), 9u);
     EXPECT_EQ(std::string(back, 9), "1ab456789");
-    EXPECT_EQ(file.readAt(back, sizeof back, 10), 0);
-    ASSERT_TRUE(file.write("X", 1)); // at 4, where the seek and the write left it
-    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(file.readAt(back, sizeof back, 10), 0u);
+    file.write("X", 1); // at 4, where the seek and the write left it
+    file.commit();
     EXPECT_EQ(contents(folder / "a.bin"), "01abX56789");
 }
 
-INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileKinds, ::testing::Values(Temporary::unnamed, Temporary::named),
-                         [](const auto& info) { return info.param == Temporary::unnamed ? "Unnamed" : "Named"; });
+INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileKinds, ::testing::Values(Folders::unnamedFiles, Folders::namedOnly),
+                         [](const auto& info) { return info.param == Folders::unnamedFiles ? "Unnamed" : "Named"; });
 
 // The closes commit() makes, in order: for an unnamed file, the check of
 // its bytes before it is named, then its own once named; for a named one,
 // its own before the rename.
 struct FailingClose {
     const char* name;
-    Temporary temporary;
+    Folders folders;
     bool older;          // a file is at the path already
     int closesThatPass;  // before the one that fails
-    bool committed;      // what commit() says, and so what is at the path
+    bool committed;      // whether commit() succeeds, and so what is at the path
 };
 
 void PrintTo(const FailingClose& c, std::ostream* os)
@@ -120,8 +190,9 @@ void PrintTo(const FailingClose& c, std::ostream* os)
     *os << c.name;
 }
 
-class AtomicFileFailingClose : public ::testing::TestWithParam<FailingClose> {
+class AtomicFileFailingClose : public ::testing::TestWithParam<FailingClose>, protected FoldersOfKind {
 protected:
+    AtomicFileFailingClose() : FoldersOfKind(GetParam().folders) {}
     ~AtomicFileFailingClose() override { closesBeforeFailure = -1; }
 };
 
@@ -135,25 +206,25 @@ TEST_P(AtomicFileFailingClose, FailsTheCommitOnlyBeforeTheFileIsNamed)
     const std::string path = folder / "a.bin";
     if (c.older)
         std::ofstream(path) << "older";
-    AtomicFile file(path, c.temporary);
-    ASSERT_TRUE(file.write("new", 3)) << file.error();
+    AtomicFile file(path, "Nie zapisano %1: %2");
+    file.write("new", 3);
     closesBeforeFailure = c.closesThatPass;
-    EXPECT_EQ(file.commit(), c.committed);
+    const std::string failure = failureOf([&] { file.commit(); });
     EXPECT_EQ(closesBeforeFailure.load(), -1) << "the close meant to fail was not made";
     closesBeforeFailure = -1;
-    EXPECT_EQ(file.error(), c.committed ? 0 : EIO);
+    EXPECT_EQ(failure, c.committed ? "" : "Nie zapisano " + path + ": błąd wejścia-wyjścia.");
     EXPECT_EQ(contents(path), c.committed ? "new" : c.older ? "older" : "");
     EXPECT_EQ(folder.files(), c.committed || c.older ? std::vector<std::string>{"a.bin"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Closes, AtomicFileFailingClose,
-    ::testing::Values(FailingClose{"UnnamedCheck", Temporary::unnamed, false, 0, false},
-                      FailingClose{"UnnamedCheckOverOlder", Temporary::unnamed, true, 0, false},
-                      FailingClose{"UnnamedOnceNamed", Temporary::unnamed, false, 1, true},
-                      FailingClose{"UnnamedOnceNamedOverOlder", Temporary::unnamed, true, 1, true},
-                      FailingClose{"Named", Temporary::named, false, 0, false},
-                      FailingClose{"NamedOverOlder", Temporary::named, true, 0, false}),
+    ::testing::Values(FailingClose{"UnnamedCheck", Folders::unnamedFiles, false, 0, false},
+                      FailingClose{"UnnamedCheckOverOlder", Folders::unnamedFiles, true, 0, false},
+                      FailingClose{"UnnamedOnceNamed", Folders::unnamedFiles, false, 1, true},
+                      FailingClose{"UnnamedOnceNamedOverOlder", Folders::unnamedFiles, true, 1, true},
+                      FailingClose{"Named", Folders::namedOnly, false, 0, false},
+                      FailingClose{"NamedOverOlder", Folders::namedOnly, true, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a process leaving at once does: the named temporary files go first.
@@ -163,11 +234,14 @@ TEST(AtomicFileExit, RemovesTheNamedTemporaryFilesOfTheProcess)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        AtomicFile named(folder / "a.bin", Temporary::named);
-        AtomicFile unnamed(folder / "b.bin");
-        const bool written = named.write("x", 1) && unnamed.write("y", 1);
+        AtomicFile unnamed(folder / "b.bin", "Nie zapisano %1: %2");
+        unnamedFilesRefused = true;
+        AtomicFile named(folder / "a.bin", "Nie zapisano %1: %2");
+        named.write("x", 1);
+        unnamed.write("y", 1);
+        const bool madeNamed = std::filesystem::directory_iterator(folder.path()) != std::filesystem::directory_iterator();
         removeTemporaryFilesForExit();
-        ::_exit(written ? 0 : 1);
+        ::_exit(madeNamed ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -1,3 +1,4 @@
+#include "Failure.h"
 #include "ForceDirectories.h"
 
 #include "TemporaryFolder.h"
@@ -15,15 +16,26 @@ namespace fs = std::filesystem;
 using testing::TemporaryFolder;
 using testing::entriesOf;
 
+// What forceDirectories threw: empty when the folder is there.
+std::string failureOf(const std::string& path)
+{
+    try {
+        forceDirectories(path, "Nie zapisano klatki w katalogu %1: %2");
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return {};
+}
+
 TEST(FrameFolder, CreatesEveryMissingLevel)
 {
     TemporaryFolder folder;
-    ASSERT_EQ(0, forceDirectories(folder / "a/b/c/"));
+    ASSERT_EQ("", failureOf(folder / "a/b/c/"));
     EXPECT_TRUE(fs::is_directory(folder / "a"));
     EXPECT_TRUE(fs::is_directory(folder / "a/b"));
     EXPECT_TRUE(fs::is_directory(folder / "a/b/c"));
 
-    EXPECT_EQ(0, forceDirectories(folder / "x//y")) << "doubled separator, no trailing one";
+    EXPECT_EQ("", failureOf(folder / "x//y")) << "doubled separator, no trailing one";
     EXPECT_TRUE(fs::is_directory(folder / "x/y"));
 }
 
@@ -32,31 +44,45 @@ TEST(FrameFolder, LeavesAnExistingFolderAlone)
     TemporaryFolder folder;
     fs::create_directories(folder / "a/b");
     std::ofstream(folder / "a/b/1.bmp") << "old";
-    EXPECT_EQ(0, forceDirectories(folder / "a/b/"));
+    EXPECT_EQ("", failureOf(folder / "a/b/"));
     EXPECT_EQ((std::set<std::string>{"1.bmp"}), entriesOf(folder / "a/b"));
-    EXPECT_EQ(0, forceDirectories("/"));
+    EXPECT_EQ("", failureOf("/"));
 }
 
 TEST(FrameFolder, ResolvesRelativePathsAgainstTheCurrentDirectory)
 {
     TemporaryFolder folder;
     folder.enter();
-    EXPECT_EQ(0, forceDirectories(""));
-    EXPECT_EQ(0, forceDirectories("r/s/"));
+    EXPECT_EQ("", failureOf(""));
+    EXPECT_EQ("", failureOf("r/s/"));
     EXPECT_TRUE(fs::is_directory(folder / "r/s"));
-    EXPECT_EQ(0, forceDirectories("./t/../u/"));
+    EXPECT_EQ("", failureOf("./t/../u/"));
     EXPECT_TRUE(fs::is_directory(folder / "u"));
 }
 
-TEST(FrameFolder, FailsWhereARegularFileStandsInTheWay)
+// The whole path is named, and why its level could not be made.
+TEST(FrameFolder, SaysWhatStandsInTheWay)
 {
     TemporaryFolder folder;
     std::ofstream(folder / "plik") << "not a folder";
-    for (const std::string& path : {folder / "plik", folder / "plik/", folder / "plik/a/b/"}) {
-        EXPECT_EQ(ENOTDIR, forceDirectories(path)) << path;
-        EXPECT_TRUE(fs::is_regular_file(folder / "plik"));
-    }
-    EXPECT_EQ(ENOENT, forceDirectories("/proc/-1/")) << "a level that cannot be created, even by root";
+    fs::create_symlink(folder / "nothing/there", folder / "link");
+    fs::create_symlink(folder / "plik", folder / "to-file");
+    const std::string notFolder = ": część ścieżki nie jest katalogiem.";
+    const std::string dangling = ": " + (folder / "link") + " to dowiązanie symboliczne do miejsca, którego nie ma.";
+    const std::pair<std::string, std::string> cases[] = {
+        {folder / "plik", notFolder},
+        {folder / "plik/", notFolder},
+        {folder / "plik/a/b/", notFolder},
+        {folder / "to-file/a/", notFolder},
+        {folder / "link/", dangling},
+        {folder / "link/4/", dangling},
+        // /proc takes no new folders, even from root.
+        {"/proc/-1/", ": nie można utworzyć katalogu /proc/-1: nie ma takiego katalogu."},
+    };
+    for (const auto& [path, reason] : cases)
+        EXPECT_EQ("Nie zapisano klatki w katalogu " + path + reason, failureOf(path));
+    EXPECT_TRUE(fs::is_regular_file(folder / "plik"));
+    EXPECT_FALSE(fs::exists(folder / "nothing")) << "a dangling link is not followed to make its target";
 }
 
 } // namespace

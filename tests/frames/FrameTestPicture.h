@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <string>
 
 namespace stukniecia {
@@ -40,25 +39,33 @@ inline ::testing::AssertionResult fileHolds(const std::string& path, const Snaps
     return ::testing::AssertionSuccess();
 }
 
-// A frame write's outcome: written, or failed with the expected error for the
-// expected path; a mismatch shows what happened as the user would read it.
-inline ::testing::AssertionResult written(const std::optional<FrameFailure>& failure)
+// What a frame write threw: empty when the frame was written.
+inline std::string failureOfWrite(FrameWriter& writer, const Snapshot& picture, const std::string& folderText,
+                                  std::int32_t guests, std::int32_t licznik)
 {
-    if (!failure)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << frameFailureMessage(*failure) << " (" << std::strerror(failure->error)
-                                         << ")";
+    try {
+        writer.write(picture, folderText, guests, licznik);
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return {};
 }
 
-inline ::testing::AssertionResult failedWith(int error, const std::string& path,
-                                             const std::optional<FrameFailure>& failure)
+inline ::testing::AssertionResult written(const std::string& failure)
 {
-    if (!failure)
-        return ::testing::AssertionFailure() << "written, not failed";
-    if (failure->error == error && failure->path == path)
+    if (failure.empty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << frameFailureMessage(*failure) << " (" << std::strerror(failure->error)
-                                         << "), expected " << std::strerror(error) << " for " << path;
+    return ::testing::AssertionFailure() << failure;
+}
+
+// Failed for the expected reason at the expected frame.
+inline ::testing::AssertionResult failedWith(int error, const std::string& path, const std::string& failure)
+{
+    const std::string expected = "Nie zapisano klatki " + path + ": " + systemErrorText(error) + ".";
+    if (failure == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (failure.empty() ? "written, not failed" : failure) << ", expected "
+                                         << expected;
 }
 
 } // namespace stukniecia

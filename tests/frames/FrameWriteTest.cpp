@@ -31,10 +31,11 @@ using testing::TemporaryFolder;
 using testing::entriesOf;
 
 // One frame by a writer of its own, which has no frame before it to follow.
-std::optional<FrameFailure> writeFrame(const Snapshot& picture, const std::string& folderText,
-                                       std::int32_t guests, std::int32_t licznik)
+std::string writeFrame(const Snapshot& picture, const std::string& folderText, std::int32_t guests,
+                       std::int32_t licznik)
 {
-    return FrameWriter().write(picture, folderText, guests, licznik);
+    FrameWriter writer;
+    return failureOfWrite(writer, picture, folderText, guests, licznik);
 }
 
 TEST(FrameWrite, WritesTheSnapshotAsFrameFileOfItsClink)
@@ -68,7 +69,7 @@ TEST(FrameWrite, FramesOfARunEachHoldTheirOwnPicture)
         const Snapshot shown = bitmap.snapshot();
         if (tick == 3)
             continue; // saving switched off for a tick
-        ASSERT_TRUE(written(frames.write(shown, folder.path().string() + "/", 5, tick)));
+        ASSERT_TRUE(written(failureOfWrite(frames, shown, folder.path().string() + "/", 5, tick)));
         saved.push_back(shown);
     }
     int at = 0;
@@ -124,9 +125,8 @@ void expectDroppedCleanly(const std::string& folderText, std::int32_t guests, st
 {
     std::error_code noFile;
     EXPECT_FALSE(fs::is_regular_file(framePath(folderText, guests, licznik), noFile));
-    const std::string tempPrefix = "." + std::to_string(licznik) + ".bmp";
     for (const std::string& name : entriesOf(countFolder(folderText, guests)))
-        EXPECT_NE(0u, name.rfind(tempPrefix, 0)) << "left behind: " << name;
+        EXPECT_FALSE(name.starts_with(".stukniecia-")) << "left behind: " << name;
 
     TemporaryFolder good;
     EXPECT_TRUE(written(writeFrame(framePicture(8, 8, clWhite), good.path().string() + "/", guests, licznik)));
@@ -139,27 +139,32 @@ TEST(FrameWriteFailure, NamesThePathAndTheSystemsReasonWhereverTheFrameCannotBeW
     std::ofstream(folder / "4") << "a regular file named like the count folder";
     fs::create_directories(folder / "zajete/4/3.bmp");
 
+    const std::string longName(300, 'n');
     struct Case {
         const char* what;
         std::string folderText;
         std::int32_t guests;
-        int error;
-        std::string failedPath;
+        std::string failure;
     };
     const Case cases[] = {
-        {"count folder under a regular file", folder / "plik/", 4, ENOTDIR, folder / "plik/4/"},
-        {"count folder name taken by a regular file", folder.path().string() + "/", 4, ENOTDIR, folder / "4/"},
-        {"frame path names an existing folder", folder / "zajete/", 4, EISDIR, folder / "zajete/4/3.bmp"},
+        {"count folder under a regular file", folder / "plik/", 4,
+         "Nie zapisano klatki w katalogu " + (folder / "plik/4/") + ": część ścieżki nie jest katalogiem."},
+        {"count folder name taken by a regular file", folder.path().string() + "/", 4,
+         "Nie zapisano klatki w katalogu " + (folder / "4/") + ": część ścieżki nie jest katalogiem."},
+        {"frame path names an existing folder", folder / "zajete/", 4,
+         "Nie zapisano klatki " + (folder / "zajete/4/3.bmp") + ": w tym miejscu jest katalog."},
         // /proc refuses new names even to root.
-        {"count folder that cannot be created", "/proc/", -1, ENOENT, "/proc/-1/"},
-        {"count folder that takes no new files", "/proc/", 1, ENOENT, "/proc/1/3.bmp"},
-        {"name longer than the system takes", folder / std::string(300, 'n'), 4, ENAMETOOLONG,
-         folder / (std::string(300, 'n') + "4/")},
+        {"count folder that cannot be created", "/proc/", -1,
+         "Nie zapisano klatki w katalogu /proc/-1/: nie można utworzyć katalogu /proc/-1: nie ma takiego katalogu."},
+        {"count folder that takes no new files", "/proc/", 1,
+         "Nie zapisano klatki /proc/1/3.bmp: nie ma takiego katalogu."},
+        {"name longer than the system takes", folder / longName, 4,
+         "Nie zapisano klatki w katalogu " + (folder / (longName + "4/")) + ": nie można utworzyć katalogu " +
+             (folder / (longName + "4")) + ": za długa nazwa."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto failure = writeFrame(framePicture(64, 48, clWhite), c.folderText, c.guests, 3);
-        EXPECT_TRUE(failedWith(c.error, c.failedPath, failure));
+        EXPECT_EQ(c.failure, writeFrame(framePicture(64, 48, clWhite), c.folderText, c.guests, 3));
         expectDroppedCleanly(c.folderText, c.guests, 3);
     }
     EXPECT_TRUE(fs::is_directory(folder / "zajete/4/3.bmp"));
@@ -249,7 +254,9 @@ TEST(FrameWriteFailure, ReadOnlyCountFolderKeepsItsOlderFrame)
         EXPECT_TRUE(
             failedWith(EACCES, folder / "4/3.bmp", writeFrame(framePicture(32, 16, 0x0000FF), text, 4, 3)));
         EXPECT_TRUE(failedWith(EACCES, folder / "4/5.bmp", writeFrame(older, text, 4, 5)));
-        EXPECT_TRUE(failedWith(EACCES, folder / "4/2/", writeFrame(older, folder / "4/", 2, 1)))
+        EXPECT_EQ("Nie zapisano klatki w katalogu " + (folder / "4/2/") + ": nie można utworzyć katalogu " +
+                      (folder / "4/2") + ": brak uprawnień.",
+                  writeFrame(older, folder / "4/", 2, 1))
             << "a level below it cannot be created either";
 
         fs::permissions(folder / "4", fs::perms::owner_all);
@@ -292,9 +299,9 @@ TEST(FrameWriteFailure, FileSizeLimitFailsTheFrameWithEfbigLeavingNoPartialFile)
     const bool childSawEveryOutcome = inChildWithFileSizeLimit(1 << 20, [&] {
         const Snapshot large = framePicture(1280, 1024, 0x0000FF);
         FrameWriter frames;
-        const bool freshFailed = failedWith(EFBIG, folder / "4/4.bmp", frames.write(large, text, 4, 4));
-        const bool replacementFailed = failedWith(EFBIG, folder / "4/3.bmp", frames.write(large, text, 4, 3));
-        const bool smallStillWritten = written(frames.write(framePicture(64, 48, 0x00FF00), text, 4, 5));
+        const bool freshFailed = failedWith(EFBIG, folder / "4/4.bmp", failureOfWrite(frames, large, text, 4, 4));
+        const bool replacementFailed = failedWith(EFBIG, folder / "4/3.bmp", failureOfWrite(frames, large, text, 4, 3));
+        const bool smallStillWritten = written(failureOfWrite(frames, framePicture(64, 48, 0x00FF00), text, 4, 5));
         return freshFailed && replacementFailed && smallStillWritten;
     });
     EXPECT_TRUE(childSawEveryOutcome);

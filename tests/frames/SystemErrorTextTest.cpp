@@ -23,13 +23,13 @@ TEST(SystemErrorText, NamesTheReasonsAFrameMeetsInPolish)
     EXPECT_EQ("błąd systemu nr 9999", systemErrorText(9999)) << "an unknown number is still shown";
 }
 
-TEST(SystemErrorText, FrameFailureMessageNamesTheFrameOrTheFolder)
+// The path as it was given, the bytes that are not UTF-8 shown escaped.
+TEST(SystemErrorText, FileFailureNamesThePathAndTheReason)
 {
-    EXPECT_EQ("Nie zapisano klatki /ścieżka/10/4.bmp: brak miejsca na dysku.",
-              frameFailureMessage({"/ścieżka/10/4.bmp", ENOSPC}));
-    EXPECT_EQ("Nie zapisano klatki w katalogu /proc/-1/: nie ma takiego katalogu.",
-              frameFailureMessage({"/proc/-1/", ENOENT}));
-    EXPECT_EQ("Nie zapisano klatki: brak pamięci.", frameFailureMessage({"", ENOMEM}));
+    EXPECT_STREQ("Nie zapisano klatki /ścieżka/10/4.bmp: brak miejsca na dysku.",
+                 fileFailure("Nie zapisano klatki %1: %2", "/ścieżka/10/4.bmp", ENOSPC).what());
+    EXPECT_STREQ("Nie zapisano filmu /tmp/\\xfe\\n.gif: za długa nazwa.",
+                 fileFailure("Nie zapisano filmu %1: %2", "/tmp/\xfe\n.gif", ENAMETOOLONG).what());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 //
 // Frame K of FOLDER/GUESTS/K.bmp is the picture after tick K; the last tick
 // (the final caption) writes the last clink's name again, as the program does.
+#include "Failure.h"
 #include "FrameWriter.h"
 #include "RunDrawing.h"
 #include "TahomaFaces.h"
@@ -35,8 +36,10 @@ int main(int argc, char** argv)
     for (std::int64_t tick = 1;; ++tick) {
         const bool final = drawing.drawTick();
         if (wanted.count(drawing.licznik()) && (final || tick != drawing.clinks())) {
-            if (const auto failure = writer.write(drawing.picture(), folder, guests, drawing.licznik())) {
-                std::cerr << "web_reference_frames: cannot write " << failure->path << "\n";
+            try {
+                writer.write(drawing.picture(), folder, guests, drawing.licznik());
+            } catch (const Failure& failure) {
+                std::cerr << "web_reference_frames: " << failure.what() << "\n";
                 return 1;
             }
         }
