@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 
 #include "Failure.h"
+#include "FileName.h"
 #include "FrameFilesOutput.h"
 #include "ModelErrors.h"
 #include "TahomaFaces.h"
@@ -65,7 +66,7 @@ void ExportRun::checkVideoFormat() const
     const VideoFormat* format = videoFormatFor(*options_.videoFile);
     if (!format)
         throw Failure(withArguments(translated("Video", "Nie zapisano filmu %1: nieznany rodzaj pliku."),
-                                    {*options_.videoFile}));
+                                    {shownName(*options_.videoFile)}));
     if (auto why = VideoEncoder::unavailable(*format))
         throw Failure(*why);
 }

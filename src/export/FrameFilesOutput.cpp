@@ -103,7 +103,7 @@ std::string FrameFilesOutput::whatIsKept() const
     if (done_.load() == 0)
         return {};
     return withArguments(translated("Frames", "Klatki do stuknięcia %1 są w katalogu %2."),
-                         {std::to_string(written_), countFolder(folderText_, guests_)});
+                         {std::to_string(written_), shownName(countFolder(folderText_, guests_))});
 }
 
 } // namespace stukniecia

@@ -70,7 +70,7 @@ std::string VideoOutput::whatIsKept() const
     if (encoder_.frames() == 0)
         return {};
     return withArguments(translated("Video", "Film %1 zapisano do stuknięcia %2 z %3."),
-                         {path_, std::to_string(licznik_), std::to_string(clinks_)});
+                         {shownName(path_), std::to_string(licznik_), std::to_string(clinks_)});
 }
 
 } // namespace stukniecia
