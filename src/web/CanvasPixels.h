@@ -13,7 +13,9 @@ namespace stukniecia {
 // alpha bytes), kept up to date span by span, with what changed since the
 // page last put it on the canvas as one box per band of rows: a display
 // frame at 1 ms holds some 17 clinks, whose lines' common box is most of the
-// picture, while in a band of 32 rows each line is a short run.
+// picture, while in a band of 8 rows each line is a short run. Chromium's
+// CPU per clink at 1 ms, against a plain canvas 2D page (bench/web): 1.07
+// (quartiles 1.03-1.08) with bands of 8 rows, 1.19 (1.03-1.30) with 32.
 class CanvasPixels {
 public:
     // Brings the bytes to `picture`.
@@ -23,7 +25,7 @@ public:
     int height() const { return height_; }
     const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
 
-    static constexpr int bandRows = 32;
+    static constexpr int bandRows = 8;
 
     // The boxes changed since the last call, top to bottom, one per band
     // of rows at most; then none.
