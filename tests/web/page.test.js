@@ -29,6 +29,8 @@ async function isDisabled(page, selector) {
 
 // The link the page copies, from its note (the clipboard may be closed to it).
 async function copiedLink(page) {
+  // The copy is told once the clipboard answers: the note of the copy before must not pass for it.
+  await page.$eval('#note', (note) => { note.textContent = ''; });
   await page.click('#copyLink');
   await page.waitForFunction(() => document.getElementById('note').textContent.includes('?guests='));
   return (await text(page, '#note')).match(/(file:\S+)/)[1];
