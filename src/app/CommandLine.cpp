@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "FileNameText.h"
 #include "NumberText.h"
 #include "SeatingCapacity.h"
 #include "VideoFormat.h"
@@ -149,7 +150,7 @@ QStringList CommandLine::argumentsOf(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << fileNameText(argv[i]); // file names are bytes, whatever the locale makes of them
     return arguments;
 }
 
@@ -170,6 +171,15 @@ void CommandLine::parse(const QStringList& arguments)
     if (!parser_.positionalArguments().isEmpty()) {
         fail(tr("Nieoczekiwany argument %1.").arg(quoted(parser_.positionalArguments().first())));
         return;
+    }
+    // One value is taken of each option: a second one, silently winning,
+    // would be one of the two the user did not get.
+    for (const QCommandLineOption* option : {&guests_, &seed_, &frames_, &video_, &fps_, &pace_, &lead_, &hold_,
+                                             &outline_, &background_, &progressFd_}) {
+        if (parser_.values(*option).size() > 1) {
+            fail(tr("--%1 podano więcej niż raz; każda opcja może być podana tylko raz.").arg(option->names().first()));
+            return;
+        }
     }
     if (!readValues() || !readOutputs())
         return;
@@ -288,15 +298,20 @@ bool CommandLine::readOutputs()
             return fail(tr("--frames: brak nazwy katalogu."));
         if (!folder.endsWith(u'/'))
             folder += u'/';
-        export_.framesFolder = folder.toStdString();
+        export_.framesFolder = fileNameBytes(folder);
     }
     if (parser_.isSet(video_)) {
         const QString file = parser_.value(video_);
-        if (!videoFormatFor(file.toStdString()))
+        const VideoFormat* format = videoFormatFor(fileNameBytes(file));
+        if (!format)
             return fail(tr("--video: %1 nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, "
                            ".mkv lub .gif.")
-                            .arg(quoted(file)));
-        export_.videoFile = file.toStdString();
+                            .arg(quoted(shownFileName(file))));
+        if (format->codec == VideoCodec::gif && gifFrameDelay(export_.fps) > longestGifFrameDelay)
+            return fail(tr("--fps: %1 to za mało dla GIF-a: GIF trzyma klatkę najwyżej 655,35 s, czyli "
+                           "potrzebuje co najmniej 0,002 klatki na sekundę.")
+                            .arg(quoted(parser_.value(fps_))));
+        export_.videoFile = fileNameBytes(file);
     }
     for (const QCommandLineOption* videoOnly : {&fps_, &pace_, &lead_, &hold_}) {
         if (!export_.videoFile && parser_.isSet(*videoOnly))

@@ -106,7 +106,31 @@ INSTANTIATE_TEST_SUITE_P(
                       MistakeCase{{"--guests"}, "Brak wartości po „--guests”."},
                       MistakeCase{{"--quiet=1"}, "Zbędna wartość po „--quiet”."},
                       MistakeCase{{"--colour"}, "Nieznana opcja „colour”."},
-                      MistakeCase{{"--colour", "-x"}, "Nieznane opcje: „colour”, „x”."}));
+                      MistakeCase{{"--colour", "-x"}, "Nieznane opcje: „colour”, „x”."},
+                      // The second would silently win.
+                      MistakeCase{{"--video", "a.gif", "--video", "b.mp4"}, "--video podano więcej niż raz"},
+                      MistakeCase{{"--guests", "3", "--guests=3"}, "--guests podano więcej niż raz"},
+                      // GIF holds at most 655.35 s a frame.
+                      MistakeCase{{"--video", "a.gif", "--fps", "0.001"}, "--fps: „0.001” to za mało dla GIF-a"}));
+
+// Names are bytes: what is not UTF-8 reaches the export as it was given,
+// and a mistake shows it escaped.
+TEST(CommandLine, FileNamesKeepTheirBytes)
+{
+    std::string program = "stukniecia";
+    std::string frames = "--frames=d\ne\xff";
+    std::string video = "--video=\xfe.gif";
+    char* argv[] = {program.data(), frames.data(), video.data()};
+    const CommandLine line(CommandLine::argumentsOf(3, argv));
+    ASSERT_EQ(line.request(), CommandLine::Request::exportRun) << line.mistake().toStdString();
+    EXPECT_EQ(line.exportOptions().framesFolder, "d\ne\xff/");
+    EXPECT_EQ(line.exportOptions().videoFile, "\xfe.gif");
+
+    std::string wrong = "--video=\xfe.avi";
+    char* wrongArgv[] = {program.data(), wrong.data()};
+    EXPECT_EQ(CommandLine(CommandLine::argumentsOf(2, wrongArgv)).mistake().toStdString(),
+              "--video: „\\xfe.avi” nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, .mkv lub .gif.");
+}
 
 // Every Qt program takes these; the application object takes them out of
 // argv, so they must not be mistakes here.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,30 @@ TEST_P(ProgramVideoBytes, AreTheSameForTheSameArguments)
         ASSERT_FALSE(run.empty());
     }
     EXPECT_TRUE(bytes[0] == bytes[1]);
+}
+
+// A name is the bytes it was given as: each is written, then replaced, and
+// a file whose name looks the same on screen is left alone.
+TEST(ProgramFileNames, AreTheBytesGiven)
+{
+    TemporaryFolder folder;
+    const std::string lookAlike = "\xef\xbf\xbd.gif"; // U+FFFD, what a lossy decoding makes of the others
+    {
+        std::ofstream(folder / lookAlike) << "another file";
+    }
+    const std::vector<std::string> names{"\xfe.gif", "\xff.gif", "a\nb.gif", std::string(251, 'n') + ".gif"};
+    for (const std::string& name : names) {
+        for (int run = 0; run < 2; ++run) {
+            const ProgramResult result = runProgram(
+                {"--guests", "3", "--seed", "1", "--fps", "10", "--lead", "0", "--hold", "0", "--video", folder / name});
+            ASSERT_EQ(result.exitCode, 0) << result.err;
+        }
+    }
+    std::vector<std::string> expected = names;
+    expected.push_back(lookAlike);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.files(), expected);
+    EXPECT_EQ(fileContents(folder / lookAlike), "another file");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ProgramVideoBytes, ::testing::Values(".mp4", ".webm", ".mkv", ".gif"),
