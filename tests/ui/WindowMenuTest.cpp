@@ -270,7 +270,7 @@ void WindowMenuTest::entriesFollowTheRun()
     };
     const auto pauseShows = [this] { return action("pause")->text(); };
     const QStringList always{fullScreenText, smoothText, aboutText};
-    const auto plus = [&always](QStringList entries) {
+    const auto plus = [](QStringList entries) {
         entries.insert(entries.size() - (entries.endsWith(copyCommandText) ? 1 : 0), fullScreenText);
         entries.insert(entries.indexOf(fullScreenText) + 1, smoothText);
         return entries << aboutText;
