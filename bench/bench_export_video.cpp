@@ -305,7 +305,7 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
 class PalettedFrames {
 public:
     PalettedFrames(int guests, std::int64_t lead, std::int64_t hold)
-        : palette_(GifPalette::forRun(guests, seed, neverStop)), lead_(lead), hold_(hold)
+        : palette_(GifPalette::forRun(guests, seed, {}, neverStop)), lead_(lead), hold_(hold)
     {
         RunDrawing drawing(guests, seed);
         width_ = drawing.width();

@@ -192,9 +192,12 @@ GifPalette::GifPalette(const std::vector<Pixel>& first, const std::vector<Pixel>
               [&need](std::uint8_t a, std::uint8_t b) { return need[a] > need[b]; });
 }
 
-GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed, const std::atomic<bool>& stop)
+GifPalette GifPalette::forRun(std::int32_t guests, std::uint64_t seed, const StartColours& start,
+                              const std::atomic<bool>& stop)
 {
-    RunDrawing drawing(guests, seed);
+    // The pass draws the very run the frames show: a run started from
+    // another run's outline and background has those colours in every frame.
+    RunDrawing drawing(guests, seed, start);
     std::vector<Pixel> first{toPixel(clWhite), toPixel(clBlack)};
     for (const RMan& man : drawing.scene().mans)
         first.push_back(toPixel(static_cast<TColor>(man.color)));

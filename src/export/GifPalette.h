@@ -2,6 +2,7 @@
 
 #include "ColourMap.h"
 #include "Pixel.h"
+#include "StartColours.h"
 
 #include <array>
 #include <atomic>
@@ -46,7 +47,8 @@ public:
     // picture it is at, with the colours seen so far: the first picture's
     // are always there, and a frame needing a colour the palette lacks gets
     // one of its own anyway.
-    static GifPalette forRun(std::int32_t guests, std::uint64_t seed, const std::atomic<bool>& stop);
+    static GifPalette forRun(std::int32_t guests, std::uint64_t seed, const StartColours& start,
+                             const std::atomic<bool>& stop);
 
     // AV_PIX_FMT_PAL8's palette: 0xAARRGGBB words; transparent ones 0.
     const std::array<std::uint32_t, size>& entries() const { return entries_; }

@@ -27,7 +27,8 @@ VideoOutput::VideoOutput(std::string path, const VideoFormat& format, const RunD
       hold_(holdFrames(options.holdSeconds, options.fps)), stop_(stop),
       encoder_(std::move(path), format, drawing.width(), drawing.height(), options.fps,
                format.codec == VideoCodec::gif ? VideoEncoder::PaletteMaker([&] {
-                   return std::make_unique<const GifPalette>(GifPalette::forRun(drawing.guests(), *options.seed, stop));
+                   return std::make_unique<const GifPalette>(
+                       GifPalette::forRun(drawing.guests(), *options.seed, options.startColours, stop));
                })
                                                : nullptr)
 {

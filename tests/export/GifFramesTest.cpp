@@ -278,13 +278,33 @@ TEST(GifPalette, HoldsARunThatFitsWhole)
 TEST(GifPalette, OfARunStoppedBeforeItsPassHoldsTheFirstPicturesColours)
 {
     const std::atomic<bool> stop = true;
-    const GifPalette stopped = GifPalette::forRun(30, 7, stop);
+    const GifPalette stopped = GifPalette::forRun(30, 7, {}, stop);
     const RunDrawing drawing(30, 7);
     std::vector<Pixel> seated{white, black};
     for (const RMan& man : drawing.scene().mans)
         seated.push_back(toPixel(static_cast<TColor>(man.color)));
     EXPECT_TRUE(stopped.holdsRun());
     EXPECT_EQ(stopped.entries(), GifPalette(seated, {}).entries());
+}
+
+// A run started where another left its colours (the outline of that run's
+// last line, the background of a start before its first tick): every pixel
+// of every picture it shows has an entry of the run's palette, those two
+// colours included.
+TEST(GifPalette, OfARunFromAnotherRunsColoursHoldsEveryPixel)
+{
+    const StartColours start{0x00A0B0, 0x003C2D};
+    const std::atomic<bool> stop = false;
+    const GifPalette palette = GifPalette::forRun(5, 3, start, stop);
+    ASSERT_TRUE(palette.holdsRun());
+    RunDrawing drawing(5, 3, start);
+    for (bool final = false; !final; final = drawing.drawTick()) {
+        const Snapshot& picture = drawing.picture();
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x)
+                ASSERT_GE(palette.find(picture.pixel(x, y) | 0xFF000000u), 0)
+                    << "tick " << drawing.licznik() << " at " << x << "," << y;
+    }
 }
 
 } // namespace
