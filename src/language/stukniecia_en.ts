@@ -335,8 +335,8 @@ Exit status:
         <translation>Give another --seed: so many guests are seated only sometimes, depending on the seed, and up to %1 always.</translation>
     </message>
     <message>
-        <source>Zmniejsz ich liczbę: tylu biesiadników udaje się rozsadzić rzadko, mniej więcej raz na tysiąc prób; do %1 często, a do %2 zawsze.</source>
-        <translation>Seat fewer guests: so many are seated rarely, about once in a thousand tries; up to %1 often, and up to %2 always.</translation>
+        <source>Zmniejsz ich liczbę: tylu biesiadników udaje się rozsadzić rzadko, kilka razy na dziesięć tysięcy prób; do %1 czasem, a do %2 zawsze.</source>
+        <translation>Seat fewer guests: so many are seated rarely, a few times in ten thousand tries; up to %1 sometimes, and up to %2 always.</translation>
     </message>
     <message>
         <source>Nie da się rozsadzić %1 biesiadników: obraz pomieści najwyżej %2.</source>

@@ -29,7 +29,7 @@ std::string adviceAfterJam(std::int32_t count, SeatingJam::Retry retry)
         break;
     }
     return withArguments(translated("Seating", "Zmniejsz ich liczbę: tylu biesiadników udaje się rozsadzić rzadko, "
-                                               "mniej więcej raz na tysiąc prób; do %1 często, a do %2 zawsze."),
+                                               "kilka razy na dziesięć tysięcy prób; do %1 czasem, a do %2 zawsze."),
                          {number(largestOftenSeated), number(largestAlwaysSeated)});
 }
 

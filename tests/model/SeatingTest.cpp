@@ -258,8 +258,8 @@ TEST(SeatingJam, AdviceFitsTheCountAndHowItCanBeTriedAgain)
 {
     using Retry = SeatingJam::Retry;
     const std::string often = ": tylu biesiadników udaje się rozsadzić tylko czasem, zależnie od ziarna, a do 195 zawsze.";
-    const std::string seldom = "Zmniejsz ich liczbę: tylu biesiadników udaje się rozsadzić rzadko, mniej więcej raz na "
-                               "tysiąc prób; do 205 często, a do 195 zawsze.";
+    const std::string seldom = "Zmniejsz ich liczbę: tylu biesiadników udaje się rozsadzić rzadko, kilka razy na "
+                               "dziesięć tysięcy prób; do 205 czasem, a do 195 zawsze.";
     const struct {
         std::int32_t count;
         Retry retry;

@@ -613,7 +613,7 @@ void WindowTest::seatingJamStopsTheRun()
 {
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
     start();
-    // A count one seed in a thousand seats: the advice is fewer guests.
+    // A count few seeds seat: the advice is fewer guests.
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(208);
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
