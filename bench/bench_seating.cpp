@@ -141,7 +141,7 @@ void SeatedOverSeeds(benchmark::State& state)
                 scene.sizeScene(n);
                 RandomSource source(static_cast<std::uint64_t>(seed));
                 try {
-                    seatGuests(scene, source);
+                    seatGuests(scene, [&source](std::int32_t n) { return source.below(n); });
                     ++seated;
                     lowerTo(firstSeated, seed);
                 } catch (const SeatingJam& e) {

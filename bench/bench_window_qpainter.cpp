@@ -10,6 +10,7 @@
 //   bench_window_qpainter [guests [seed]]
 #include "bench_window_figures.h"
 
+#include "Random.h"
 #include "Scene.h"
 #include "Seating.h"
 #include "Sequencer.h"

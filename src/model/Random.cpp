@@ -1,7 +1,6 @@
 #include "Random.h"
 
 #include <chrono>
-#include <utility>
 
 namespace stukniecia {
 namespace {
@@ -10,12 +9,6 @@ RandomSource& source()
 {
     static RandomSource s;
     return s;
-}
-
-std::function<std::int32_t(std::int32_t)>& override()
-{
-    static std::function<std::int32_t(std::int32_t)> draw;
-    return draw;
 }
 
 } // namespace
@@ -48,8 +41,6 @@ std::int32_t RandomSource::below(std::int32_t n)
 
 std::int32_t Random(std::int32_t n)
 {
-    if (override())
-        return override()(n);
     return source().below(n);
 }
 
@@ -71,16 +62,6 @@ void RandSeed(std::uint64_t seed)
 std::uint64_t randomSeedNow()
 {
     return source().seed();
-}
-
-RandomOverride::RandomOverride(std::function<std::int32_t(std::int32_t)> draw)
-    : previous_(std::exchange(override(), std::move(draw)))
-{
-}
-
-RandomOverride::~RandomOverride()
-{
-    override() = std::move(previous_);
 }
 
 } // namespace stukniecia

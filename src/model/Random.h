@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace stukniecia {
 
@@ -42,17 +41,5 @@ void RandSeed(std::uint64_t seed);
 // The seed that gives the source's next draws: RandSeed(randomSeedNow())
 // changes nothing.
 std::uint64_t randomSeedNow();
-
-// Replaces the source while it lives, so tests can script the draws.
-class RandomOverride {
-public:
-    explicit RandomOverride(std::function<std::int32_t(std::int32_t)> draw);
-    ~RandomOverride();
-    RandomOverride(const RandomOverride&) = delete;
-    RandomOverride& operator=(const RandomOverride&) = delete;
-
-private:
-    std::function<std::int32_t(std::int32_t)> previous_;
-};
 
 } // namespace stukniecia

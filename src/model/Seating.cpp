@@ -18,8 +18,7 @@ namespace {
 constexpr std::int64_t refusalsBeforeJamCheck = 1024;
 
 // Three draws in this order: x, y, colour.
-template <class Draw>
-void drawCandidate(RMan& guest, const SeatingArea& area, Draw& draw)
+void drawCandidate(RMan& guest, const SeatingArea& area, const Draw& draw)
 {
     guest.x = draw(static_cast<std::int32_t>(area.columns())) + area.left;
     guest.y = draw(static_cast<std::int32_t>(area.rows())) + area.top;
@@ -31,8 +30,9 @@ bool jammed(const std::vector<RMan>& mans, std::size_t i, const SeatingArea& are
     return !hasFreeColour(mans, i, rozstaw) || !hasFreePlace(mans, i, area, rozstaw);
 }
 
-template <class Draw>
-std::int64_t seatWith(Scene& scene, Draw draw)
+} // namespace
+
+std::int64_t seatGuests(Scene& scene, const Draw& draw)
 {
     const SeatingArea area = SeatingArea::of({scene.width, scene.height, scene.promien, scene.rozstaw});
     auto& mans = scene.mans;
@@ -57,16 +57,9 @@ std::int64_t seatWith(Scene& scene, Draw draw)
     return candidates;
 }
 
-} // namespace
-
 std::int64_t seatGuests(Scene& scene)
 {
-    return seatWith(scene, [](std::int32_t n) { return Random(n); });
-}
-
-std::int64_t seatGuests(Scene& scene, RandomSource& source)
-{
-    return seatWith(scene, [&source](std::int32_t n) { return source.below(n); });
+    return seatGuests(scene, Random);
 }
 
 } // namespace stukniecia

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "Random.h"
 #include "Scene.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace stukniecia {
+
+// Where seating's draws come from: an integer from 0 to n - 1, as Random(n)
+// gives one. The window's starts draw from the process's source; a run
+// seated away from the window (the export, say on another thread) from a
+// source of its own, leaving the window's alone.
+using Draw = std::function<std::int32_t(std::int32_t)>;
 
 // Gives every guest of the table a random place and colour, spaced apart from
 // every other entry of the table, and returns the number of candidates drawn.
@@ -13,11 +19,9 @@ namespace stukniecia {
 // to draw from.
 // Throws SeatingJam as soon as the guest being seated has no free place or no
 // free colour left, which would otherwise mean drawing forever.
-// Draws from the process's random source.
-std::int64_t seatGuests(Scene& scene);
+std::int64_t seatGuests(Scene& scene, const Draw& draw);
 
-// The same, drawing from `source`: a run seated away from the window, say on
-// another thread, leaves the window's source alone.
-std::int64_t seatGuests(Scene& scene, RandomSource& source);
+// The same, drawing from the process's random source.
+std::int64_t seatGuests(Scene& scene);
 
 } // namespace stukniecia

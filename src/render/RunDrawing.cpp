@@ -23,7 +23,7 @@ RunDrawing::RunDrawing(std::int32_t guests, std::uint64_t seed, const StartColou
     scene_.sizeScene(guests);
     bitmap_.setSize(scene_.width, scene_.height);
     bitmap_.prepare();
-    seatGuests(scene_, random_);
+    seatGuests(scene_, [this](std::int32_t n) { return random_.below(n); });
     bitmap_.drawGuests(scene_);
     scene_.resetSequencer();
     picture_ = bitmap_.snapshot();

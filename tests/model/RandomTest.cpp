@@ -54,24 +54,6 @@ TEST(Random, SpreadsEvenly)
         EXPECT_NEAR(c, 10000, 300);
 }
 
-TEST(Random, OverrideScriptsDrawsAndRestoresTheSource)
-{
-    RandSeed(5);
-    const std::int32_t expected = Random(100);
-    RandSeed(5);
-    {
-        std::vector<std::int32_t> asked;
-        RandomOverride script([&](std::int32_t n) {
-            asked.push_back(n);
-            return n - 1;
-        });
-        EXPECT_EQ(Random(10), 9);
-        EXPECT_EQ(Random(3), 2);
-        EXPECT_EQ(asked, (std::vector<std::int32_t>{10, 3}));
-    }
-    EXPECT_EQ(Random(100), expected);
-}
-
 // What makes any run of the window made again: the seed read at some point
 // of the stream starts a stream that draws on from there, and a source of
 // one's own draws what the process's source draws from the same seed,

@@ -66,8 +66,13 @@ void expectSpacedApartInside(const Scene& s)
 // Hands out the given draws in order, then fails the test if asked for more.
 class ScriptedDraws {
 public:
-    explicit ScriptedDraws(std::deque<std::int32_t> draws)
-        : draws_(std::move(draws)), override_([this](std::int32_t n) { return next(n); }) {}
+    explicit ScriptedDraws(std::deque<std::int32_t> draws) : draws_(std::move(draws)) {}
+
+    // What seating draws from.
+    Draw draw()
+    {
+        return [this](std::int32_t n) { return next(n); };
+    }
 
     const std::vector<std::int32_t>& asked() const { return asked_; }
 
@@ -86,14 +91,13 @@ private:
 
     std::deque<std::int32_t> draws_;
     std::vector<std::int32_t> asked_;
-    RandomOverride override_;
 };
 
 TEST(Seating, EmptyTableDrawsNothing)
 {
     Scene scene = sceneFor(0);
     ScriptedDraws none({});
-    EXPECT_EQ(seatGuests(scene), 0);
+    EXPECT_EQ(seatGuests(scene, none.draw()), 0);
     EXPECT_TRUE(none.asked().empty());
 }
 
@@ -101,7 +105,7 @@ TEST(Seating, LoneGuestTakesItsFirstCandidateDrawnXThenYThenColour)
 {
     Scene scene = sceneFor(1);
     ScriptedDraws draws({5, 7, 0});
-    EXPECT_EQ(seatGuests(scene), 1);
+    EXPECT_EQ(seatGuests(scene, draws.draw()), 1);
     const std::int32_t p = scene.promien;
     EXPECT_EQ(draws.asked(), (std::vector<std::int32_t>{1280 - 4 * p, 1024 - 4 * p, 65535}));
     EXPECT_EQ(scene.mans[0], (RMan{5 + 2 * p, 7 + 2 * p, 0}));
@@ -123,7 +127,7 @@ TEST(Seating, CandidatesKeepAwayFromEntriesNotSeatedYet)
         0, 0, 1000 + r + 1,                          // guest 1: colour too near guest 0
         0, 0, 1000 + 2 * r,                          // seated
     });
-    EXPECT_EQ(seatGuests(scene), 6);
+    EXPECT_EQ(seatGuests(scene, draws.draw()), 6);
     EXPECT_EQ(scene.mans[0], (RMan{200 + r, 300, 1000 + r}));
     EXPECT_EQ(scene.mans[1], (RMan{2 * p, 2 * p, 1000 + 2 * r}));
 }
@@ -157,7 +161,7 @@ TEST_P(SeatingRuns, SeatsEveryoneApartExactlyAsThePlainDrawingDoes)
     EXPECT_EQ(seated.mans, plain.mans);
     expectSpacedApartInside(seated);
     RandomSource source(c.seed);
-    seatGuests(ownSource, source);
+    seatGuests(ownSource, [&source](std::int32_t n) { return source.below(n); });
     EXPECT_EQ(ownSource.mans, plain.mans);
 
     // A second start with the same count compares with the old places too.
@@ -193,7 +197,7 @@ TEST(SeatingJam, ManyRefusalsAreNoJamWhileAPlaceIsLeft)
                                0, 0, 50}); // guest 1 at (2, 2), colour 50
     ScriptedDraws script(draws);
 
-    EXPECT_EQ(seatGuests(scene), 3002);
+    EXPECT_EQ(seatGuests(scene, script.draw()), 3002);
     EXPECT_EQ(scene.mans[0], (RMan{6, 2, 0}));
     EXPECT_EQ(scene.mans[1], (RMan{2, 2, 50}));
 }
