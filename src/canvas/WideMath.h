@@ -5,7 +5,9 @@
 namespace stukniecia {
 
 // Coordinates are 32-bit, so differences reach 2^32 and the products of the
-// raster rules 2^128: these are worked out in 128 bits.
+// raster rules 2^128: these are worked out in 128 bits. The divisions round
+// towards minus and plus infinity whatever the signs: the program's one
+// rounding division (the raster rules, the image view's scaling).
 using Wide = __int128;
 
 constexpr Wide floorDiv(Wide a, Wide b)

@@ -1,16 +1,13 @@
 #include "NearestScale.h"
 
+#include "WideMath.h"
+
 #include <algorithm>
 #include <cassert>
 
 namespace stukniecia {
 
 namespace {
-
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
 
 std::vector<int> sampled(int viewSide, int pictureSide)
 {
@@ -38,7 +35,7 @@ NearestScale::NearestScale(QSize picture, QRect target)
 // (2x + 1)·ps >= 2·p·vs.
 int NearestScale::firstShowing(std::int64_t pictureSide, std::int64_t viewSide, std::int64_t p) const
 {
-    const std::int64_t first = ceilDiv(2 * p * viewSide - pictureSide, 2 * pictureSide);
+    const auto first = static_cast<std::int64_t>(ceilDiv(2 * p * viewSide - pictureSide, 2 * pictureSide));
     return int(std::clamp<std::int64_t>(first, 0, viewSide));
 }
 
