@@ -186,7 +186,12 @@ VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int widt
     }
 }
 
-VideoEncoder::~VideoEncoder() = default;
+VideoEncoder::~VideoEncoder()
+{
+    // Only into the file being given up, which is never named.
+    if (trailerOwed_)
+        av_write_trailer(format_.get());
+}
 
 void VideoEncoder::openFile()
 {
@@ -235,6 +240,10 @@ void VideoEncoder::openMuxer(const VideoFormat& format)
     av_dict_free(&options);
     if (error < 0)
         fail(error);
+    // FFmpeg's GIF muxer keeps the newest frame back in a packet of its own,
+    // to give it its delay when the next one comes, and only its trailer
+    // frees it (it has no deinit): a GIF given up must still get one.
+    trailerOwed_ = format.codec == VideoCodec::gif;
     if (!refusedOption.empty())
         throw fileFailure(sentence_, path_,
                           withArguments(translated("Video", "format %1 nie przyjął ustawienia %2"),
@@ -314,6 +323,7 @@ void VideoEncoder::send(const AVFrame* frame)
 void VideoEncoder::finish()
 {
     send(nullptr);
+    trailerOwed_ = false;
     if (const int error = av_write_trailer(format_.get()); error < 0)
         fail(error);
     avio_flush(io_.get());

@@ -74,6 +74,7 @@ private:
     std::string path_;
     std::string sentence_; // of every failure: "Nie zapisano filmu %1: %2."
     bool lossless_ = false; // FFV1 takes the pictures' own pixels
+    bool trailerOwed_ = false; // a GIF's muxer frees its last packet only there
     int ticksPerFrame_ = 1;
     CallbackFile file_;
     IoContextPtr io_;
