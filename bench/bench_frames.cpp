@@ -50,13 +50,13 @@
 #include "PairedRatios.h"
 #include "PlainWrite.h"
 #include "ScratchFolder.h"
+#include "UnnamedFilesRefused.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdarg>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -68,32 +68,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
-// Folders that refuse unnamed files, while the named side writes (see the
-// opening comment).
-namespace {
-std::atomic<bool> unnamedFilesRefused = false;
-std::atomic<long> unnamedFilesAskedWhileRefused = 0; // the named side's work happened
-}
-
-extern "C" int __real_open(const char* path, int flags, ...);
-
-extern "C" int __wrap_open(const char* path, int flags, ...)
-{
-    if (unnamedFilesRefused.load(std::memory_order_relaxed) && (flags & O_TMPFILE) == O_TMPFILE) {
-        ++unnamedFilesAskedWhileRefused;
-        errno = EOPNOTSUPP;
-        return -1;
-    }
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = static_cast<mode_t>(va_arg(arguments, int));
-        va_end(arguments);
-    }
-    return __real_open(path, flags, mode);
-}
 
 namespace stukniecia {
 namespace {

@@ -1,12 +1,12 @@
 #include "AtomicFile.h"
 #include "Failure.h"
 #include "TemporaryFolder.h"
+#include "UnnamedFilesRefused.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
-#include <cstdarg>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,14 +19,13 @@
 // its own code's and the frames library's calls come here. A test can make
 // a close fail as NFS or FUSE make it, with a write they held back until
 // then (the descriptor is released all the same, as Linux always does), and
-// make the folders refuse unnamed files, as file systems without O_TMPFILE do.
+// make the folders refuse unnamed files, as file systems without O_TMPFILE do
+// (UnnamedFilesRefused.h).
 namespace {
 std::atomic<int> closesBeforeFailure = -1; // -1: none fails
-std::atomic<bool> unnamedFilesRefused = false;
 }
 
 extern "C" int __real_close(int fd);
-extern "C" int __real_open(const char* path, int flags, ...);
 
 extern "C" int __wrap_close(int fd)
 {
@@ -35,22 +34,6 @@ extern "C" int __wrap_close(int fd)
         return result;
     errno = EIO;
     return -1;
-}
-
-extern "C" int __wrap_open(const char* path, int flags, ...)
-{
-    if (unnamedFilesRefused.load() && (flags & O_TMPFILE) == O_TMPFILE) {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = static_cast<mode_t>(va_arg(arguments, int));
-        va_end(arguments);
-    }
-    return __real_open(path, flags, mode);
 }
 
 namespace stukniecia::testing {
