@@ -260,6 +260,36 @@ std::optional<double> encodeFromMemory(const Frames& raw, const VideoFormat& for
     });
 }
 
+// The export against its encoder fed the same pictures from memory, pair by
+// pair; the file's size beside the BMP frames' the run would write.
+template <class Frames>
+void exportAgainstEncoder(benchmark::State& state, const Frames& raw, const VideoFormat& format,
+                          const std::string& video, std::int32_t guests)
+{
+    std::uint64_t fileBytes = 0;
+    std::uint64_t packetBytes = 0;
+    auto exportSide = [&]() { return exportVideoOnce(video, guests, raw.frames(), fileBytes); };
+    auto encoderSide = [&]() {
+        std::int64_t packets = 0;
+        const auto took = encodeFromMemory(raw, format, packets, packetBytes);
+        if (packets != raw.frames()) {
+            std::cerr << "the encoder alone: " << packets << " packets for " << raw.frames() << " frames\n";
+            return std::optional<double>();
+        }
+        return took;
+    };
+    const auto seconds = bench::timePairs(state, pairs, exportSide, encoderSide);
+    if (!seconds)
+        return;
+    const double framesPerSide = static_cast<double>(raw.frames()) * static_cast<double>(pairs);
+    const double bmpBytes = static_cast<double>(clinksOf(guests)) * static_cast<double>(frameBytes);
+    state.counters["export_fps"] = framesPerSide / seconds->measured;
+    state.counters["encoder_fps"] = framesPerSide / seconds->reference;
+    state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
+    state.counters["encoder_MB"] = static_cast<double>(packetBytes) / 1e6;
+    state.counters["file_percent_of_bmp"] = 100 * static_cast<double>(fileBytes) / bmpBytes;
+}
+
 void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
 {
     const VideoFormat& format = *videoFormatFor("x.mp4");
@@ -270,30 +300,7 @@ void VideoAgainstEncoderAlone(benchmark::State& state, const std::string& root)
         state.SkipWithError("the raw frames are not the export's pictures");
         return;
     }
-    const std::string video = root + "/x.mp4";
-    std::uint64_t fileBytes = 0;
-
-    auto exportSide = [&]() { return exportVideoOnce(video, videoGuests, raw.frames(), fileBytes); };
-    auto encoderSide = [&]() {
-        std::int64_t packets = 0;
-        std::uint64_t packetBytes = 0;
-        const auto took = encodeFromMemory(raw, format, packets, packetBytes);
-        if (packets != raw.frames()) {
-            std::cerr << "encoder alone: " << packets << " packets for " << raw.frames() << " frames\n";
-            return std::optional<double>();
-        }
-        return took;
-    };
-
-    const auto seconds = bench::timePairs(state, pairs, exportSide, encoderSide);
-    if (!seconds)
-        return;
-    const double framesPerSide = static_cast<double>(raw.frames()) * static_cast<double>(pairs);
-    const double bmpBytes = static_cast<double>(clinksOf(videoGuests)) * static_cast<double>(frameBytes);
-    state.counters["export_fps"] = framesPerSide / seconds->measured;
-    state.counters["encoder_fps"] = framesPerSide / seconds->reference;
-    state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
-    state.counters["file_percent_of_bmp"] = 100 * static_cast<double>(fileBytes) / bmpBytes;
+    exportAgainstEncoder(state, raw, format, root + "/x.mp4", videoGuests);
 }
 
 // --- GIF --------------------------------------------------------------------
@@ -383,29 +390,7 @@ void GifAgainstEncoderAlone(benchmark::State& state, const std::string& root)
     const ExportOptions defaults;
     const PalettedFrames raw(gifGuests, VideoOutput::leadFrames(defaults.leadSeconds, defaults.fps),
                              VideoOutput::holdFrames(defaults.holdSeconds, defaults.fps));
-    const std::string video = root + "/x.gif";
-    std::uint64_t fileBytes = 0;
-    std::uint64_t packetBytes = 0;
-    auto exportSide = [&]() { return exportVideoOnce(video, gifGuests, raw.frames(), fileBytes); };
-    auto encoderSide = [&]() {
-        std::int64_t packets = 0;
-        const auto took = encodeFromMemory(raw, format, packets, packetBytes);
-        if (packets != raw.frames()) {
-            std::cerr << "GIF encoder alone: " << packets << " packets for " << raw.frames() << " frames\n";
-            return std::optional<double>();
-        }
-        return took;
-    };
-    const auto seconds = bench::timePairs(state, pairs, exportSide, encoderSide);
-    if (!seconds)
-        return;
-    const double framesPerSide = static_cast<double>(raw.frames()) * static_cast<double>(pairs);
-    const double bmpBytes = static_cast<double>(clinksOf(gifGuests)) * static_cast<double>(frameBytes);
-    state.counters["export_fps"] = framesPerSide / seconds->measured;
-    state.counters["encoder_fps"] = framesPerSide / seconds->reference;
-    state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
-    state.counters["encoder_MB"] = static_cast<double>(packetBytes) / 1e6;
-    state.counters["file_percent_of_bmp"] = 100 * static_cast<double>(fileBytes) / bmpBytes;
+    exportAgainstEncoder(state, raw, format, root + "/x.gif", gifGuests);
 }
 
 } // namespace
