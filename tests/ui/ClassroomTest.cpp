@@ -130,10 +130,7 @@ void ClassroomTest::start(int guests)
 
 QAction* ClassroomTest::action(const char* name) const
 {
-    auto* found = form_->findChild<QAction*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no action %s", name);
-    return found;
+    return child<QAction>(*form_, name);
 }
 
 // On a 1920 × 1080 screen the whole 1280 × 1024 picture fits: every pixel

@@ -229,10 +229,7 @@ void WindowMenuTest::startPaused()
 
 QAction* WindowMenuTest::action(const char* name) const
 {
-    auto* found = form_->findChild<QAction*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no menu entry %s", name);
-    return found;
+    return child<QAction>(*form_, name);
 }
 
 void WindowMenuTest::menuShowsEachEntryWithItsShortcut()

@@ -153,10 +153,7 @@ void WindowVideoTest::start(int guests)
 
 QAction* WindowVideoTest::action(const char* name) const
 {
-    auto* found = form_->findChild<QAction*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no menu entry %s", name);
-    return found;
+    return child<QAction>(*form_, name);
 }
 
 QWidget* WindowVideoTest::progressDialog() const
