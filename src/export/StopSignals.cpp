@@ -10,12 +10,28 @@ namespace stukniecia {
 
 namespace {
 
+// As the process got it from whoever started it: nothing of ours has set
+// a disposition for the stop signals before this.
+bool ignored(int signal)
+{
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+           current.sa_handler == SIG_IGN;
+}
+
+// The kernel queues a blocked signal even when it is ignored, and signalfd
+// would then hand it over: a stop signal the process was started with
+// ignored (a background job of a script, `trap '' INT`) is left out,
+// so that it stays ignored. The cancel signal is the window's own word to
+// its export and is always taken.
 sigset_t stopSet()
 {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
+    for (const int stop : {SIGINT, SIGTERM}) {
+        if (!ignored(stop))
+            sigaddset(&set, stop);
+    }
     sigaddset(&set, StopSignals::cancelSignal);
     return set;
 }

@@ -12,7 +12,8 @@ namespace stukniecia {
 // poll() can watch. So the export decides what a stop means (finish what
 // was encoded; a second one: leave at once; a cancel: keep nothing
 // unfinished), on a thread of its choosing, with no code running in a
-// signal handler.
+// signal handler. A SIGINT or SIGTERM that the process was started with
+// ignored stays ignored.
 class StopSignals {
 public:
     StopSignals();

@@ -104,6 +104,60 @@ TEST_P(ProgramStopSignal, LeavesAPlayableVideoAndWholeFrames)
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopSignal, ::testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
+struct IgnoredCase {
+    const char* name;
+    std::vector<int> ignored; // as the program was started with them
+    int sent;
+    int exitCode;
+};
+
+void PrintTo(const IgnoredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgramStartedIgnoring : public ::testing::TestWithParam<IgnoredCase> {};
+
+// A stop signal ignored by whoever started the program (a script's
+// background job) stays ignored all through the run: the video is made
+// whole and the run ends as if nothing came. One not ignored still stops,
+// and the window's cancel is obeyed whatever was ignored.
+TEST_P(ProgramStartedIgnoring, ObeysOnlyWhatWasNotIgnored)
+{
+    TemporaryFolder folder;
+    const std::string video = folder / "v.mp4";
+    ProgramOptions options;
+    options.ignoredSignals = GetParam().ignored;
+    RunningProgram program({"--guests", "30", "--seed", "7", "--video", video}, options);
+    ASSERT_TRUE(videoUnderWay(program.pid(), folder.path()));
+    program.signal(GetParam().sent);
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err;
+    expectNoTemporaryFile(folder);
+    const auto facts = probeVideo(video);
+    switch (GetParam().exitCode) {
+    case 0:
+        EXPECT_EQ(result.err, "");
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->frames, 30 + 435 + 90);
+        break;
+    case 128 + SIGUSR1:
+        EXPECT_FALSE(fs::exists(video));
+        break;
+    default:
+        ASSERT_TRUE(facts) << result.err;
+        EXPECT_LT(facts->frames, 30 + 435 + 90);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, ProgramStartedIgnoring,
+    ::testing::Values(IgnoredCase{"SigintIgnored", {SIGINT}, SIGINT, 0},
+                      IgnoredCase{"SigtermIgnored", {SIGTERM}, SIGTERM, 0},
+                      IgnoredCase{"SigintIgnoredSigtermStops", {SIGINT}, SIGTERM, 128 + SIGTERM},
+                      IgnoredCase{"AllIgnoredCancelStillCancels", {SIGINT, SIGTERM, SIGUSR1}, SIGUSR1, 128 + SIGUSR1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A second Ctrl-C while the first one's stop is being completed: out at once,
 // with whole frames and no video unless it was complete by then (an
 // unfinished one is no file at all).

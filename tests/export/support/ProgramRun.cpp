@@ -112,6 +112,8 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
         ::dup2(err[1], STDERR_FILENO);
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
+        for (const int ignored : options.ignoredSignals)
+            ::signal(ignored, SIG_IGN);
         if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0)
             ::_exit(125);
         if (options.fileSizeLimit) {

@@ -24,6 +24,7 @@ struct ProgramOptions {
     std::vector<std::string> environment;   // NAME=value added to the usual
     std::vector<std::string> unset;         // NAMEs taken out of the usual
     bool stderrTerminal = false;            // stderr a pseudo-terminal, as in a shell
+    std::vector<int> ignoredSignals;        // started with these ignored, as `trap '' INT` does
 };
 
 // The built program, named by the build.
