@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 
 #include <cstdint>
+#include <limits>
 
 namespace stukniecia {
 
@@ -11,6 +12,13 @@ namespace stukniecia {
 // pasted counts; text that is not a number reads as MinValue, 0.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What Qt's accessibility reads of a spin box, so that a screen reader
+    // hears the number the field shows and can set it: the value, the 32-bit
+    // range that is its only limit, a step of one.
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int minimum READ lowest CONSTANT)
+    Q_PROPERTY(int maximum READ highest CONSTANT)
+    Q_PROPERTY(int stepSize READ step CONSTANT)
 
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
@@ -35,6 +43,9 @@ protected:
 
 private:
     bool acceptsTypedText(const QKeyEvent& event) const;
+    static int lowest() { return std::numeric_limits<std::int32_t>::min(); }
+    static int highest() { return std::numeric_limits<std::int32_t>::max(); }
+    static int step() { return 1; }
 };
 
 } // namespace stukniecia

@@ -10,16 +10,28 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     setPageStep(2);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(100);
-    // Connected last: setting up the slider is not a change anybody hears of.
-    connect(this, &QAbstractSlider::actionTriggered, this, &TrackBar::changed);
+    told_ = value();
+    connect(this, &QAbstractSlider::actionTriggered, this, &TrackBar::actionTriggered);
 }
 
 void TrackBar::setPosition(int position)
 {
-    const int before = sliderPosition();
     setValue(position);
-    if (sliderPosition() != before)
+}
+
+void TrackBar::actionTriggered()
+{
+    told_ = sliderPosition();
+    emit changed();
+}
+
+void TrackBar::sliderChange(SliderChange change)
+{
+    QSlider::sliderChange(change);
+    if (change == SliderValueChange && value() != told_) {
+        told_ = value();
         emit changed();
+    }
 }
 
 } // namespace stukniecia

@@ -9,7 +9,9 @@ namespace stukniecia {
 //    the channel, the wheel), also when the position stays the same; it comes
 //    from QSlider::actionTriggered, when sliderPosition() already holds the
 //    new position but value() does not yet;
-//  - when code assigns a different position through setPosition().
+//  - when a different value is set without an action: by code through
+//    setPosition(), by a screen reader or another assistive tool through
+//    the slider's accessible value.
 // valueChanged is not used, so no change is reported twice.
 class TrackBar : public QSlider {
     Q_OBJECT
@@ -22,6 +24,16 @@ public:
 
 signals:
     void changed();
+
+protected:
+    void sliderChange(SliderChange change) override;
+
+private:
+    void actionTriggered();
+
+    // The position the last notification told of: an action's new value,
+    // set right after it, is not told again.
+    int told_ = 0;
 };
 
 } // namespace stukniecia

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AccessibleRoles.h"
 #include "DialogSaveFilePicker.h"
 #include "Failure.h"
 #include "FileNameText.h"
@@ -89,6 +90,7 @@ Widget* named(Widget* widget, const char* name)
 TForm1::TForm1(WindowOptions options, QWidget* parent)
     : QWidget(parent), options_(options), saveFilePicker_(std::make_unique<DialogSaveFilePicker>())
 {
+    installAccessibleRoles();
     static_cast<FormLayout&>(*this) = layOutForm(*this);
     SpinEdit1->setValue(options_.guests);
     menu_ = new PictureMenu(*Image1);

@@ -2,6 +2,7 @@
 
 #include "SpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -34,6 +35,22 @@ void SpinEditTest::valueReadsTheText()
     QCOMPARE(spin.value(), 16);
     spin.setText("12 ");
     QCOMPARE(spin.value(), SpinEdit::MinValue);
+}
+
+// Through the accessible value, as AT-SPI passes it on: what the text reads,
+// in the only range the field has.
+void SpinEditTest::screenReaderReadsAndSetsTheValue()
+{
+    SpinEdit spin;
+    spin.setText("$10");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&spin);
+    QVERIFY(accessible && accessible->valueInterface());
+    QAccessibleValueInterface& value = *accessible->valueInterface();
+    QCOMPARE(value.currentValue().toInt(), 16);
+    QCOMPARE(value.minimumValue().toLongLong(), std::numeric_limits<std::int32_t>::min());
+    QCOMPARE(value.maximumValue().toLongLong(), std::numeric_limits<std::int32_t>::max());
+    value.setCurrentValue(7.0); // AT-SPI's values are doubles
+    QCOMPARE(textOf(spin), QString("7"));
 }
 
 void SpinEditTest::typingKeepsNumericKeys()

@@ -7,6 +7,7 @@ class SpinEditTest : public QObject {
 
 private slots:
     void valueReadsTheText();
+    void screenReaderReadsAndSetsTheValue();
     void typingKeepsNumericKeys();
     void typingDropsOtherKeysWithABeep_data();
     void typingDropsOtherKeysWithABeep();

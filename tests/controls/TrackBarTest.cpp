@@ -3,6 +3,7 @@
 #include "SliderOption.h"
 #include "TrackBar.h"
 
+#include <QAccessible>
 #include <QStyle>
 #include <QTest>
 
@@ -105,4 +106,17 @@ void TrackBarTest::codeNotifiesOnlyADifferentPosition()
     bar.setPosition(1000);
     bar.setPosition(5000); // clamped to the end, where it already is
     QCOMPARE(listener.seen, std::vector<int>{1000});
+}
+
+// A screen reader sets the value through the slider's accessible interface,
+// with no action of the slider's own.
+void TrackBarTest::assistiveToolNotifiesOnlyADifferentValue()
+{
+    TrackBar bar;
+    Listener listener(bar);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    QVERIFY(accessible && accessible->valueInterface());
+    accessible->valueInterface()->setCurrentValue(990);
+    accessible->valueInterface()->setCurrentValue(990);
+    QCOMPARE(listener.seen, std::vector<int>{990});
 }

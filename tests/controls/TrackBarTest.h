@@ -12,4 +12,5 @@ private slots:
     void clickOnTheChannelPagesByTwo();
     void draggingNotifiesEveryMove();
     void codeNotifiesOnlyADifferentPosition();
+    void assistiveToolNotifiesOnlyADifferentValue();
 };
