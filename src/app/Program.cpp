@@ -4,6 +4,7 @@
 #include "ExitStatus.h"
 #include "ExportProgram.h"
 #include "Failure.h"
+#include "ScreenScale.h"
 #include "SystemErrorText.h"
 #include "TForm1.h"
 #include "Translation.h"
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include <unistd.h>
 
@@ -51,12 +53,21 @@ void tellFailure(const std::string& sentence)
 
 int runWindow(int& argc, char** argv, const WindowOptions& options)
 {
-    const auto app = openWindowApplication(argc, argv);
-    if (!app)
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<TForm1> form;
+    try {
+        refuseUnusableScale();
+        app = openWindowApplication(argc, argv);
+        if (!app)
+            return exitFailure;
+        prepareWindowApplication(*app);
+        form = std::make_unique<TForm1>(options);
+        refuseScaleTooLargeFor(*form);
+    } catch (const Failure& e) {
+        tellFailure(e.what());
         return exitFailure;
-    prepareWindowApplication(*app);
-    TForm1 form(options);
-    form.show();
+    }
+    showWithinScreen(*form);
     return app->exec();
 }
 

@@ -4,9 +4,11 @@
 #include "TahomaFaces.h"
 #include "Translation.h"
 #include "UserLanguage.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +206,19 @@ void prepareWindowApplication(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral(STUKNIECIA_APP_ID));
     installUserLanguage(app);
     addTahomaFaces();
+}
+
+void showWithinScreen(QWidget& window)
+{
+    // Before it is shown, so that it never appears larger; again once shown,
+    // with the frame the platform adds, where it knows it by then.
+    const auto fit = [&window] {
+        if (!window.isFullScreen())
+            resizeWithinScreen(window, window.size());
+    };
+    fit();
+    window.show();
+    fit();
 }
 
 int addTahomaFaces()

@@ -3,6 +3,7 @@
 #include <memory>
 
 class QApplication;
+class QWidget;
 
 namespace stukniecia {
 
@@ -20,6 +21,10 @@ std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv);
 // (UserLanguage.h), and the Tahoma-compatible faces for the widgets and the
 // picture.
 void prepareWindowApplication(QApplication& app);
+
+// Shows the window, its size as it opens cut down to what its screen's
+// available area holds (at a large scale the designed size need not fit).
+void showWithinScreen(QWidget& window);
 
 // The Tahoma-compatible faces as Qt application fonts, so that the widgets'
 // "Tahoma" is that face; then registered for the canvas too. The number of

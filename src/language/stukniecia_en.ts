@@ -317,6 +317,29 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>ScreenScale</name>
+    <message>
+        <source>nie można otworzyć okna: %1</source>
+        <translation>cannot open the window: %1</translation>
+    </message>
+    <message>
+        <source>%1: „%2” to nie liczba, którą odczyta Qt (ułamek z kropką, np. 1.5)</source>
+        <translation>%1: “%2” is not a number Qt can read (a decimal with a point, such as 1.5)</translation>
+    </message>
+    <message>
+        <source>%1: skala %2 nie jest skończoną liczbą</source>
+        <translation>%1: the scale %2 is not a finite number</translation>
+    </message>
+    <message>
+        <source>%1: skala %2 jest za mała: najmniejsza to 0.5 (przy mniejszej teksty okna mają poniżej 6 pikseli wysokości)</source>
+        <translation>%1: the scale %2 is too small: the smallest is 0.5 (below it the window's texts are under 6 pixels high)</translation>
+    </message>
+    <message>
+        <source>przy skali %1 (%2) okno nie mieści się na ekranie; ten ekran mieści je przy skali do %3</source>
+        <translation>at the scale %1 (%2) the window does not fit on the screen; this screen holds it at a scale of up to %3</translation>
+    </message>
+</context>
+<context>
     <name>Seating</name>
     <message>
         <source>Spróbuj ponownie.</source>

@@ -1,12 +1,9 @@
 #include "ProgramRun.h"
+#include "WindowAWhile.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <signal.h>
-#include <sys/wait.h>
 
 namespace stukniecia::testing {
 namespace {
@@ -56,14 +53,10 @@ TEST(NoDisplay, OffscreenPlatformStillOpensTheWindow)
 {
     ProgramOptions options;
     options.environment = {"QT_QPA_PLATFORM=offscreen"};
-    RunningProgram program({}, options);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    int status = 0;
-    EXPECT_EQ(::waitpid(program.pid(), &status, WNOHANG), 0) << "the program ended by itself";
-    program.signal(SIGTERM);
-    const ProgramResult result = program.wait();
-    EXPECT_EQ(result.signal, SIGTERM);
-    EXPECT_EQ(result.err.find("nie można otworzyć okna"), std::string::npos) << result.err;
+    const WindowAWhile run = runWindowAWhile(options);
+    EXPECT_TRUE(run.stayed) << "the program ended by itself";
+    EXPECT_EQ(run.result.signal, SIGTERM);
+    EXPECT_EQ(run.result.err.find("nie można otworzyć okna"), std::string::npos) << run.result.err;
 }
 
 } // namespace

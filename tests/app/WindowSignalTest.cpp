@@ -1,12 +1,9 @@
 #include "ProgramRun.h"
+#include "WindowAWhile.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <signal.h>
-#include <sys/wait.h>
 
 namespace stukniecia::testing {
 namespace {
@@ -20,14 +17,7 @@ TEST_P(WindowStartedIgnoring, StaysWhenTheSignalComes)
     ProgramOptions options;
     options.environment = {"QT_QPA_PLATFORM=offscreen"};
     options.ignoredSignals = {GetParam()};
-    RunningProgram program({}, options);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    program.signal(GetParam());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    int status = 0;
-    EXPECT_EQ(::waitpid(program.pid(), &status, WNOHANG), 0) << "the program ended";
-    program.signal(SIGKILL);
-    EXPECT_EQ(program.wait().signal, SIGKILL);
+    EXPECT_TRUE(runWindowAWhile(options, GetParam(), SIGKILL).stayed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, WindowStartedIgnoring, ::testing::Values(SIGINT, SIGTERM),

@@ -5,6 +5,7 @@
 #include "PictureFit.h"
 #include "TForm1.h"
 #include "TrackBar.h"
+#include "WindowStartup.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -16,6 +17,22 @@
 #include <vector>
 
 using namespace stukniecia;
+
+// Opened as the program opens it, the window, frame included, is no larger
+// than the screen's available area.
+void ScreenFitTest::theWindowOpensWithinTheScreen()
+{
+    TForm1 form(WindowOptions{100, 7});
+    showWithinScreen(form);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect available = form.screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(form.frameGeometry()),
+                 qPrintable(QStringLiteral("%1×%2 on %3×%4")
+                                .arg(form.frameGeometry().width())
+                                .arg(form.frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+}
 
 // Wherever the window stood, a start of 100 guests (a 1280 × 1024 picture)
 // leaves the whole window, frame included, on the screen's available area,

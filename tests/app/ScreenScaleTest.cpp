@@ -1,0 +1,87 @@
+#include "ProgramRun.h"
+#include "WindowAWhile.h"
+
+#include <gtest/gtest.h>
+
+namespace stukniecia::testing {
+namespace {
+
+// On Qt's offscreen screen of 800 × 800, where the window's smallest size
+// (601 × 90) fits up to a scale of 1.33.
+std::vector<std::string> offscreenWith(std::vector<std::string> variables)
+{
+    variables.push_back("QT_QPA_PLATFORM=offscreen");
+    return variables;
+}
+
+struct RefusedScaleCase {
+    const char* name;
+    std::vector<std::string> variables; // NAME=value
+    std::vector<const char*> said;      // in the message
+};
+
+void PrintTo(const RefusedScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedScale : public ::testing::TestWithParam<RefusedScaleCase> {};
+
+// A factor Qt cannot read, cannot use, or that makes the window larger than
+// the screen: said with the variable as it was set and why, exit 1, no
+// window, and none of Qt's messages on the display.
+TEST_P(RefusedScale, IsSaidAndExitsOne)
+{
+    ProgramOptions options;
+    options.environment = offscreenWith(GetParam().variables);
+    const ProgramResult result = runProgram({}, options);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("stukniecia: nie można otworzyć okna: "), std::string::npos) << result.err;
+    for (const char* said : GetParam().said)
+        EXPECT_NE(result.err.find(said), std::string::npos) << said << " in " << result.err;
+    EXPECT_EQ(result.err.find("qt."), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, RefusedScale,
+    ::testing::Values(
+        RefusedScaleCase{"Zero", {"QT_SCALE_FACTOR=0"}, {"QT_SCALE_FACTOR=0: ", "najmniejsza to 0.5"}},
+        RefusedScaleCase{"Negative", {"QT_SCALE_FACTOR=-1"}, {"QT_SCALE_FACTOR=-1: ", "najmniejsza to 0.5"}},
+        RefusedScaleCase{"TooSmallToRead", {"QT_SCALE_FACTOR=0.1"}, {"QT_SCALE_FACTOR=0.1: ", "najmniejsza to 0.5"}},
+        RefusedScaleCase{"NotANumber", {"QT_SCALE_FACTOR=nan"}, {"QT_SCALE_FACTOR=nan: ", "nie jest skończoną"}},
+        RefusedScaleCase{"Infinite", {"QT_SCALE_FACTOR=inf"}, {"QT_SCALE_FACTOR=inf: ", "nie jest skończoną"}},
+        RefusedScaleCase{"Word", {"QT_SCALE_FACTOR=abc"}, {"QT_SCALE_FACTOR=abc: ", "„abc” to nie liczba"}},
+        RefusedScaleCase{"DecimalComma", {"QT_SCALE_FACTOR=1,5"}, {"„1,5” to nie liczba", "z kropką"}},
+        RefusedScaleCase{"NoUtf8", {"QT_SCALE_FACTOR=2\xff"}, {"QT_SCALE_FACTOR=2\\xff: "}},
+        RefusedScaleCase{"FarLargerThanTheScreen", {"QT_SCALE_FACTOR=100"},
+                         {"przy skali 100 (QT_SCALE_FACTOR=100) okno nie mieści się", "przy skali do 1.3."}},
+        RefusedScaleCase{"JustLargerThanTheScreen", {"QT_SCALE_FACTOR=1.34"}, {"przy skali do 1.3."}},
+        RefusedScaleCase{"ScreenFactorZero", {"QT_SCREEN_SCALE_FACTORS=0"},
+                         {"QT_SCREEN_SCALE_FACTORS=0: ", "najmniejsza to 0.5"}},
+        RefusedScaleCase{"ScreenFactorByName", {"QT_SCREEN_SCALE_FACTORS=1;Screen1=abc"},
+                         {"QT_SCREEN_SCALE_FACTORS=1;Screen1=abc: ", "„abc” to nie liczba"}},
+        RefusedScaleCase{"TogetherLargerThanTheScreen", {"QT_SCALE_FACTOR=1.2", "QT_SCREEN_SCALE_FACTORS=1.2"},
+                         {"przy skali 1.44 (QT_SCALE_FACTOR=1.2, QT_SCREEN_SCALE_FACTORS=1.2)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class AcceptedScale : public ::testing::TestWithParam<std::string> {};
+
+// A factor at which the window fits, or a variable set empty (none): the
+// window opens and stays.
+TEST_P(AcceptedScale, OpensTheWindow)
+{
+    ProgramOptions options;
+    options.environment = offscreenWith({GetParam()});
+    const WindowAWhile run = runWindowAWhile(options);
+    EXPECT_TRUE(run.stayed) << run.result.err;
+    EXPECT_EQ(run.result.err.find("nie można otworzyć okna"), std::string::npos) << run.result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, AcceptedScale,
+                         ::testing::Values("QT_SCALE_FACTOR=1.25", "QT_SCALE_FACTOR= 0.5 ", "QT_SCALE_FACTOR=",
+                                           "QT_SCREEN_SCALE_FACTORS=1.3"),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+} // namespace
+} // namespace stukniecia::testing
