@@ -1,12 +1,12 @@
 #include "FontConfigLookup.h"
 
+#include "Failure.h"
 #include "Translation.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace stukniecia {
 
@@ -62,7 +62,7 @@ std::string lookUpFaceFile(const std::string& family)
     }
     if (auto file = fileOf(bestMatch("sans-serif").get()))
         return *file;
-    throw std::runtime_error(withArguments(
+    throw Failure(withArguments(
         translated("Fonts", "Nie znaleziono kroju „%1” ani domyślnego kroju bezszeryfowego"), {family}));
 }
 

@@ -1,8 +1,7 @@
 #include "FontFace.h"
 
+#include "Failure.h"
 #include "Translation.h"
-
-#include <stdexcept>
 
 namespace stukniecia {
 
@@ -15,7 +14,7 @@ FreeTypeFace openFace(FT_Library library, const std::string& file)
 {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
-        throw std::runtime_error(withArguments(translated("Fonts", "Nie można otworzyć kroju %1"), {file}));
+        throw Failure(withArguments(translated("Fonts", "Nie można otworzyć kroju %1"), {file}));
     return FreeTypeFace(face);
 }
 
@@ -43,7 +42,7 @@ FontFace::FontFace(FreeTypeLibrary library, const std::string& file, int pixelSi
     : library_(std::move(library)), face_(openFace(library_.get(), file)), file_(file), pixelSize_(pixelSize)
 {
     if (FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixelSize)) != 0)
-        throw std::runtime_error(withArguments(translated("Fonts", "Nie można ustawić kroju %1 na %2 pikseli"),
+        throw Failure(withArguments(translated("Fonts", "Nie można ustawić kroju %1 na %2 pikseli"),
                                                {file, std::to_string(pixelSize)}));
     const FT_Size_Metrics& metrics = face_->size->metrics;
     ascent_ = ceilPixels(metrics.ascender);

@@ -15,7 +15,7 @@ namespace stukniecia {
 // glyph rendered once and kept.
 class FontFace : public Typeface {
 public:
-    // Throws std::runtime_error naming the file when it cannot be opened as a
+    // Throws Failure naming the file when it cannot be opened as a
     // face or set to the size.
     FontFace(FreeTypeLibrary library, const std::string& file, int pixelSize);
 

@@ -1,10 +1,10 @@
 #include "FontLibrary.h"
 
 #include "FontConfigLookup.h"
+#include "Failure.h"
 #include "Translation.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace stukniecia {
 
@@ -15,7 +15,7 @@ FontLibrary::FontLibrary(std::optional<std::string> pinnedFile) : pinnedFile_(st
 FontLibrary FontLibrary::withFaceFile(std::string file)
 {
     if (!std::filesystem::is_regular_file(file))
-        throw std::runtime_error(withArguments(translated("Fonts", "Nie ma pliku kroju %1"), {file}));
+        throw Failure(withArguments(translated("Fonts", "Nie ma pliku kroju %1"), {file}));
     return FontLibrary(std::move(file));
 }
 

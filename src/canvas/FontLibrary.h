@@ -20,7 +20,7 @@ public:
     FontLibrary();
 
     // Every family is drawn with this one face file, whatever the system has.
-    // Throws std::runtime_error naming the file when it does not exist.
+    // Throws Failure naming the file when it does not exist.
     static FontLibrary withFaceFile(std::string file);
 
     // The face file used for a family name.

@@ -1,8 +1,7 @@
 #include "FreeTypeHandles.h"
 
+#include "Failure.h"
 #include "Translation.h"
-
-#include <stdexcept>
 
 namespace stukniecia {
 
@@ -10,7 +9,7 @@ FreeTypeLibrary openFreeType()
 {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
-        throw std::runtime_error(translated("Fonts", "Nie można uruchomić biblioteki FreeType"));
+        throw Failure(translated("Fonts", "Nie można uruchomić biblioteki FreeType"));
     return FreeTypeLibrary(library, FT_Done_FreeType);
 }
 

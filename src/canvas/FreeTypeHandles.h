@@ -16,7 +16,7 @@ struct FaceCloser {
 };
 using FreeTypeFace = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 
-// Throws std::runtime_error when FreeType cannot be started.
+// Throws Failure when FreeType cannot be started.
 FreeTypeLibrary openFreeType();
 
 } // namespace stukniecia

@@ -33,8 +33,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <stdexcept>
-
 namespace stukniecia {
 
 namespace {
@@ -510,7 +508,7 @@ void TForm1::showBitmap()
 SceneBitmap& TForm1::bitmap()
 {
     if (!bmp_)
-        throw std::runtime_error(
+        throw Failure(
             tr("Nie ma obrazu symulacji: nie udało się go utworzyć przy uruchomieniu programu").toStdString());
     return *bmp_;
 }

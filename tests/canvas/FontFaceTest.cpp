@@ -1,6 +1,7 @@
 #include "FontLibrary.h"
 
 #include "FaceFacts.h"
+#include "Failure.h"
 #include "PinnedFont.h"
 #include "Utf8.h"
 
@@ -65,7 +66,7 @@ TEST(PinnedFaceFile, AbsentFileIsReportedByName)
     try {
         FontLibrary::withFaceFile("/no/such/face.ttf");
         FAIL() << "no error for an absent face file";
-    } catch (const std::runtime_error& e) {
+    } catch (const Failure& e) {
         EXPECT_NE(std::string(e.what()).find("/no/such/face.ttf"), std::string::npos) << e.what();
     }
 }
@@ -78,7 +79,7 @@ TEST(PinnedFaceFile, FileThatIsNoFaceIsReportedByName)
     try {
         fonts.face("Tahoma", 20);
         FAIL() << "no error for a file that is no face";
-    } catch (const std::runtime_error& e) {
+    } catch (const Failure& e) {
         EXPECT_NE(std::string(e.what()).find(notAFace.string()), std::string::npos) << e.what();
     }
     std::filesystem::remove(notAFace);

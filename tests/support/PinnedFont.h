@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Failure.h"
 #include "FontLibrary.h"
 
 #include <stdexcept>
@@ -14,7 +15,7 @@ inline FontLibrary pinnedFonts()
 {
     try {
         return FontLibrary::withFaceFile(dejaVuSansFile);
-    } catch (const std::runtime_error& e) {
+    } catch (const Failure& e) {
         throw std::runtime_error(std::string(e.what()) +
                                  " (the tests draw text with DejaVu Sans from fonts-dejavu-core; run scripts/setup)");
     }
