@@ -1,7 +1,5 @@
 #include "Timer.h"
 
-#include <stdexcept>
-
 namespace stukniecia {
 
 Timer::Timer(QObject* parent) : QObject(parent)
@@ -36,10 +34,11 @@ void Timer::restartCountdown()
         return;
     schedule_.restart(clock_.nsecsElapsed(), std::int64_t{interval_} * 1000000);
     timer_.start(interval_);
-    // QTimer has no error result; a timer that could not be registered simply
-    // stays inactive.
-    if (!timer_.isActive())
-        throw std::runtime_error("Not enough timers available");
+    // QTimer has no error result: a timer Qt could not register keeps the
+    // id 0, which isActive() still counts as running. Registered ids start
+    // at 1.
+    if (timer_.timerId() <= 0)
+        throw NoTimerLeft();
 }
 
 void Timer::deliverTicks()

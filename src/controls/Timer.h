@@ -7,8 +7,15 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace stukniecia {
+
+// No system timer could be had. The described platform's own error: its
+// text stays the platform's, as the window shows it.
+struct NoTimerLeft : std::runtime_error {
+    NoTimerLeft() : std::runtime_error("Not enough timers available") {}
+};
 
 // The window's tick source. Unlike a bare QTimer, assigning the current value
 // of a property changes nothing, and an interval of 0 means "no ticks" while
@@ -25,7 +32,7 @@ public:
 
     // A different value stops the countdown and, when the timer is enabled
     // with an interval above 0, starts a new one: the next tick comes one full
-    // interval later. Throws std::runtime_error when no system timer is left.
+    // interval later. Throws NoTimerLeft when no system timer is left.
     void setEnabled(bool enabled);
     void setInterval(int milliseconds);
 

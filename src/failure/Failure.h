@@ -11,7 +11,8 @@ namespace stukniecia {
 // miejsca na dysku."). It is thrown where the failure is found and caught
 // once at each boundary: the window's handler wrapper, the command line's
 // main, the export's run. Texts of the described platform's own errors
-// ("Range check error", "Out of memory") keep their own types.
+// ("Range check error", "Out of memory", "Not enough timers available") keep
+// their own types.
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <thread>
+
+using stukniecia::NoTimerLeft;
 using stukniecia::Timer;
 
 // A countdown is seen in when its tick comes. A tick never comes early, so
@@ -91,4 +94,22 @@ void TimerTest::disablingStopsTheCountdown()
     timer.setEnabled(false);
     QTest::qWait(50);
     QCOMPARE(ticks.count(), 0);
+}
+
+// Qt registers no timer for an object of another thread, as when the
+// system has none left: enabling fails with the platform's own text.
+void TimerTest::enablingWithoutASystemTimerFails()
+{
+    QTest::ignoreMessage(QtWarningMsg, "QObject::startTimer: Timers cannot be started from another thread");
+    Timer timer;
+    timer.setInterval(10);
+    QString failure;
+    std::thread([&] {
+        try {
+            timer.setEnabled(true);
+        } catch (const NoTimerLeft& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }).join();
+    QCOMPARE(failure, QString("Not enough timers available"));
 }

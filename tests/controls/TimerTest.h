@@ -12,4 +12,5 @@ private slots:
     void sameValueKeepsTheCountdown();
     void newValueRestartsTheCountdown();
     void disablingStopsTheCountdown();
+    void enablingWithoutASystemTimerFails();
 };
