@@ -1,6 +1,8 @@
 #include "FormCreateTest.h"
 
+#include "DialogDriving.h"
 #include "ErrorDisplay.h"
+#include "Failure.h"
 #include "FolderPicker.h"
 #include "FormChild.h"
 #include "Scene.h"
@@ -15,9 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <stdexcept>
 #include <vector>
 
 using namespace stukniecia;
@@ -33,25 +33,6 @@ private:
     QStringList& log_;
 };
 
-// Answers every message box that opens with OK, noting its text.
-class BoxCloser : public QObject {
-public:
-    BoxCloser()
-    {
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        poll_.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer poll_;
-};
-
 } // namespace
 
 // FormCreate fails when the picture's text cannot start: the error box says
@@ -62,10 +43,17 @@ void FormCreateTest::failureIsShownAndTheWindowGoesOn()
     QLabel warmUp(QStringLiteral("Ą"));
     warmUp.adjustSize();
 
-    BoxCloser closer;
+    QStringList shown;
+    const WindowAnswers answers({[&shown](QWidget& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+            shown << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    }});
     failNextFreeTypeStart();
     TForm1 form;
-    QCOMPARE(closer.texts, QStringList{QStringLiteral("Nie można uruchomić biblioteki FreeType.")});
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(shown, QStringList{QStringLiteral("Nie można uruchomić biblioteki FreeType.")});
 
     QStringList errors;
     form.setErrorDisplay(std::make_unique<RecordingDisplay>(errors));
@@ -78,8 +66,8 @@ void FormCreateTest::failureIsShownAndTheWindowGoesOn()
     QVERIFY(form.scene().mans.empty()); // refused before anything changed
     QVERIFY(!child<Timer>(form, "Timer1")->enabled());
     QVERIFY(child<QLineEdit>(form, "Edit1")->isEnabled());
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.Timer1Timer());
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.wyswietlLudzi());
+    QVERIFY_THROWS_EXCEPTION(Failure, form.Timer1Timer());
+    QVERIFY_THROWS_EXCEPTION(Failure, form.wyswietlLudzi());
 
     // What does not draw still works.
     child<TrackBar>(form, "TrackBar1")->setPosition(100);
