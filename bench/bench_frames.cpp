@@ -29,11 +29,12 @@
 // as such a file system does, while the named side writes (every open of
 // both sides goes through that wrapper). Same pictures, same count folder,
 // fresh names, the two sides taking turns batch by batch as above.
-// Figures (2 cores shared with other builds, load 6 to 11): 3 GB a side, 72
-// pairs, median of the paired ratios 0.977 (quartiles 0.87–1.13), 55.8
-// frames/s unnamed against 55.6 named over the whole run; 2 GB a side, 48
-// pairs, 1.035 (0.80–1.23); on a quiet 8-thread machine, 3 GB a side, 72
-// pairs, 0.998 (0.976–1.068). The same rate within the noise.
+// Figures (--benchmark_filter=UnnamedAgainstNamed, 3 GB a side, 72 pairs;
+// three runs on 8 cores shared with other builds and test runs, load 22 to
+// 30): medians of the paired ratios 0.968 (quartiles 0.79–1.14), 0.991
+// (0.91–1.04) and 0.977 (0.87–1.14); over the whole runs 151 to 177 frames/s
+// unnamed against 163 to 199 named. The same rate within the noise: each
+// median a little under 1, each spread across it.
 //
 // The files go to a fresh folder under $TMPDIR (or /tmp), which is removed at
 // the end; a benchmark whose folder has too little room is skipped with an

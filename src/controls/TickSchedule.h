@@ -8,7 +8,9 @@ namespace stukniecia {
 //
 // Qt's precise timer re-arms from the moment it fires, and every wake-up is a
 // little late (the event loop rounds its waits up to whole milliseconds), so
-// at 1 ms it ticks only about every 1.1 ms. The schedule counts the ticks due
+// at 1 ms it ticks only every 1.38 ms (1.34–1.49 over five runs of
+// `bench_window_bare 100`, its wall seconds over its ticks, offscreen, on a
+// shared machine at load 24). The schedule counts the ticks due
 // since the countdown began: once the timer has fallen a whole interval
 // behind, one extra tick makes up for it. A longer delay (a handler slower
 // than the interval) is dropped, not queued.

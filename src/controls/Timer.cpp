@@ -4,7 +4,8 @@ namespace stukniecia {
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
-    // The coarse default may drift by 5%; at 1 ms the pace would be visibly off.
+    // The coarse default may be 5 % off the interval, as Qt documents it; at
+    // 1 ms the pace would be visibly off.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::deliverTicks);
     clock_.start();

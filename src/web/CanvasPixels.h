@@ -14,8 +14,9 @@ namespace stukniecia {
 // page last put it on the canvas as one box per band of rows: a display
 // frame at 1 ms holds some 17 clinks, whose lines' common box is most of the
 // picture, while in a band of 8 rows each line is a short run. Chromium's
-// CPU per clink at 1 ms, against a plain canvas 2D page (bench/web): 1.07
-// (quartiles 1.03-1.08) with bands of 8 rows, 1.19 (1.03-1.30) with 32.
+// CPU per clink at 1 ms, against a plain canvas 2D page (`node
+// bench/web/bench.js`, its clinks figure): 1.07 (quartiles 1.03-1.08) with
+// bands of 8 rows, 1.19 (1.03-1.30) with bandRows set to 32.
 class CanvasPixels {
 public:
     // Brings the bytes to `picture`.
