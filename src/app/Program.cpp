@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "CommandLine.h"
+#include "DisplayWatch.h"
 #include "ExitStatus.h"
 #include "ExportProgram.h"
 #include "Failure.h"
@@ -17,6 +18,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <unistd.h>
 
@@ -53,6 +56,8 @@ void tellFailure(const std::string& sentence)
 
 int runWindow(int& argc, char** argv, const WindowOptions& options)
 {
+    // Before Qt takes its -display out of the arguments.
+    const std::optional<std::string> display = DisplayWatch::displayName(argc, argv);
     std::unique_ptr<QApplication> app;
     std::unique_ptr<TForm1> form;
     try {
@@ -67,6 +72,9 @@ int runWindow(int& argc, char** argv, const WindowOptions& options)
         tellFailure(e.what());
         return exitFailure;
     }
+    std::optional<DisplayWatch> watch;
+    if (display && QGuiApplication::platformName() == QStringLiteral("xcb"))
+        watch.emplace(*display);
     showWithinScreen(*form);
     return app->exec();
 }

@@ -206,6 +206,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>DisplayWatch</name>
+    <message>
+        <source>ekran %1 przestał odpowiadać (nic od 10 s); program kończy pracę</source>
+        <translation>the display %1 stopped answering (nothing for 10 s); the program ends</translation>
+    </message>
+</context>
+<context>
     <name>ErrorHandler</name>
     <message>
         <source>Nieznany błąd</source>
