@@ -21,13 +21,15 @@ namespace stukniecia {
 // so below 1:1 a one-pixel line can still fall between them; QImage's
 // smooth scaling averages, but a whole image at a time, not a piece mapped
 // to exactly the view pixels it reaches, which a partial repaint needs.
-// Its cost (bench_window
-// --benchmark_filter=ScaledAgainstOneToOne: 100 guests at 1 ms on xcb, the
-// picture at 0.94, 9 rounds, median of the paired ratios with quartiles, on
-// a machine loaded by other builds): CPU per tick 3.06 (3.01–3.27) of the
-// picked picture's, 400 against 132 µs, 0.63 of the asked ticks against
-// 0.81; it is off unless asked for. A loop fixed at the two or three
-// pixels a view pixel covers near 1:1 is what to try first to bring it down.
+//
+// An area is summed in two passes, along each picture row in reach and then
+// down the view column, the first pass's sums kept whole, so the pixels are
+// exactly those of one weighted sum over the area; each picture row is
+// weighed once for the two or three view rows that cover it, and red and
+// blue go through one 64-bit multiplication. A run of a few view pixels
+// in one row (what a line reaches there) is summed pixel by pixel, with
+// no setting up of passes. How the window uses it, and what it costs
+// there, is in SmoothedPicture.
 class AreaScale : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target` (view pixels), no
@@ -35,22 +37,52 @@ public:
     AreaScale(QSize picture, QRect target);
 
     QRect viewOf(const QRect& pictureRect) const override;
+    // Not from two threads at once: the first pass's sums go in storage
+    // the scaling keeps.
     void scale(const Snapshot& picture, const QRect& area, Pixel* out, int stride) const override;
 
-private:
-    // The picture pixels under one view column (row): `count` of them from
-    // `first`, their weights from `weights_[offset]` on.
-    struct Span {
-        int first = 0;
-        int count = 0;
-        int offset = 0;
-    };
-    static void spans(int viewSide, int pictureSide, std::vector<Span>& spans, std::vector<std::uint16_t>& weights);
+    // The same pixels for view columns [from, from + count) of view row
+    // `row` (both from the target's top left), each summed over its area in
+    // one pass: for the few view pixels a line reaches in a row, where the
+    // two passes would cost more in setting up than in summing.
+    void averageRun(const Snapshot& picture, int row, int from, int count, Pixel* out) const;
 
-    std::vector<Span> columns_;
-    std::vector<Span> rows_;
-    std::vector<std::uint16_t> columnWeights_;
-    std::vector<std::uint16_t> rowWeights_;
+private:
+    // Along one side, the picture pixels under each view pixel: `count[v]`
+    // of them from `first[v]`, weighed by `weights[v · most + i]` (0 past
+    // its count). The first pass weighs the `taps` that every view pixel
+    // covers at least in a loop of that fixed length, then adds the
+    // `extras` past them: near 1:1 most view pixels cover two and a few
+    // three, and weighing a third of 0 for all cost more than the few.
+    struct Extra {
+        int view = 0;
+        int picture = 0;
+        std::uint16_t weight = 0;
+    };
+    struct Taps {
+        int taps = 0;
+        int most = 0;
+        std::vector<int> first;
+        std::vector<int> count;
+        std::vector<std::uint16_t> weights;
+        std::vector<Extra> extras;   // in view order
+        std::vector<int> extrasFrom; // each view pixel's first extra, then their count
+    };
+    static Taps tapsOf(int viewSide, int pictureSide);
+
+    void weighRow(const Pixel* row, int slot, int from, int count) const;
+
+    Taps columns_;
+    Taps rows_;
+    // The first pass over the picture rows a view row reaches, one slot a
+    // row (by its number modulo rows_.most), a view column apart.
+    mutable std::vector<std::uint64_t> redBlueSums_;
+    mutable std::vector<std::uint32_t> greenSums_;
+    mutable std::vector<int> held_; // the picture row in each slot
+    // One view row's picture rows, in order.
+    mutable std::vector<const std::uint64_t*> redBlueRows_;
+    mutable std::vector<const std::uint32_t*> greenRows_;
+    mutable std::vector<const Pixel*> pictureRows_;
 };
 
 } // namespace stukniecia

@@ -1,7 +1,5 @@
 #include "ImageView.h"
 
-#include "AreaScale.h"
-#include "NearestScale.h"
 #include "PictureFit.h"
 
 #include <QImage>
@@ -121,6 +119,8 @@ void ImageView::mouseDoubleClickEvent(QMouseEvent* event)
 void ImageView::noteChanges(const Snapshot& next)
 {
     const PictureTrail::Step step = trail_.follow(next);
+    if (smoothed_)
+        smoothed_->follow(next, step);
     if (wholeChanged_ || step == PictureTrail::Step::same)
         return;
     if (step == PictureTrail::Step::whole) {
@@ -156,15 +156,16 @@ QRect ImageView::pictureRect() const
 const PictureScale& ImageView::scaleTo(const QRect& target) const
 {
     const bool smaller = target.width() < pictureSize_.width() || target.height() < pictureSize_.height();
-    const bool smooth = smooth_ && smaller;
-    if (!scale_ || scale_->picture() != pictureSize_ || scale_->target() != target || scaleSmooth_ != smooth) {
-        if (smooth)
-            scale_ = std::make_unique<AreaScale>(pictureSize_, target);
-        else
-            scale_ = std::make_unique<NearestScale>(pictureSize_, target);
-        scaleSmooth_ = smooth;
+    if (smooth_ && smaller) {
+        picked_.reset();
+        if (!smoothed_ || smoothed_->picture() != pictureSize_ || smoothed_->target() != target)
+            smoothed_ = std::make_unique<SmoothedPicture>(pictureSize_, target);
+        return *smoothed_;
     }
-    return *scale_;
+    smoothed_.reset();
+    if (!picked_ || picked_->picture() != pictureSize_ || picked_->target() != target)
+        picked_ = std::make_unique<NearestScale>(pictureSize_, target);
+    return *picked_;
 }
 
 // The view pixels that show some picture pixels: where the picture is
@@ -223,6 +224,8 @@ void ImageView::paintPicture(QPainter& painter, const QRegion& region)
     const QRect device = deviceTarget();
     const qreal ratio = devicePixelRatioF();
     const PictureScale& scale = scaleTo(device);
+    if (smoothed_)
+        smoothed_->catchUp(picture_);
     QImage* store = plainImageOf(painter);
     const QPoint offset = store ? painter.deviceTransform().map(QPoint(0, 0)) : QPoint();
     for (const QRect& r : region) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "NearestScale.h"
 #include "PictureScale.h"
 #include "PictureTrail.h"
 #include "RepaintArea.h"
+#include "SmoothedPicture.h"
 #include "Snapshot.h"
 
 #include <QElapsedTimer>
@@ -17,7 +19,7 @@ namespace stukniecia {
 // Shows the latest snapshot of the off-screen picture, fitted to the widget
 // (see fitPicture) in device pixels, by default without smoothing (see
 // NearestScale), smoothed when asked where it is shown smaller (see
-// AreaScale), the window colour around it. At 1:1 in device pixels every pixel is the
+// SmoothedPicture), the window colour around it. At 1:1 in device pixels every pixel is the
 // picture's own; on a screen of two device pixels to a logical one the
 // picture is fitted to the device pixels, not blown up from logical ones.
 //
@@ -99,11 +101,12 @@ private:
     bool smooth_ = false;
     bool atMostOneToOne_ = false;
     QString notice_;
-    // The picture's scaling to the view, made again only when either side's
-    // size or the way of scaling changes: each display frame asks it twice
-    // (what to repaint, then the paint).
-    mutable std::unique_ptr<PictureScale> scale_;
-    mutable bool scaleSmooth_ = false;
+    // The picture's scaling to the view, one of the two, made again only
+    // when either side's size or the way of scaling changes: each display
+    // frame asks it twice (what to repaint, then the paint), and the
+    // smoothed one keeps what it averaged.
+    mutable std::unique_ptr<NearestScale> picked_;
+    mutable std::unique_ptr<SmoothedPicture> smoothed_;
 };
 
 } // namespace stukniecia

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -43,6 +44,7 @@ void sizes()
     QTest::newRow("0.94") << QSize(64, 48) << QSize(60, 45);
     QTest::newRow("0.59") << QSize(64, 48) << QSize(38, 28);
     QTest::newRow("a tenth") << QSize(90, 60) << QSize(9, 6);
+    QTest::newRow("narrower only") << QSize(7, 5) << QSize(5, 5);
     QTest::newRow("one to one") << QSize(7, 3) << QSize(7, 3);
 }
 
@@ -63,12 +65,17 @@ void AreaScaleTest::eachViewPixelAveragesTheAreaItCovers()
     const AreaScale scale(picture, target);
     const Snapshot pixels = varied(picture);
     const bool oneToOne = picture == view;
-    for (int pieceWidth : {view.width(), 1, 4}) {
+    // Pieces one pixel wide or high, or across the rows each view row
+    // shares with the next, start their passes afresh.
+    for (const QSize& pieceSize : {view, QSize(1, view.height()), QSize(4, view.height()), QSize(view.width(), 1),
+                                   QSize(3, 5)}) {
         std::vector<Pixel> out(std::size_t(view.width()) * view.height(), 0xDEADBEEF);
-        for (int x = 0; x < view.width(); x += pieceWidth) {
-            const QRect piece(target.x() + x, target.y(), std::min(pieceWidth, view.width() - x), view.height());
-            scale.scale(pixels, piece, out.data() + x, view.width());
-        }
+        for (int y = 0; y < view.height(); y += pieceSize.height())
+            for (int x = 0; x < view.width(); x += pieceSize.width()) {
+                const QRect piece(target.topLeft() + QPoint(x, y),
+                                  pieceSize.boundedTo(QSize(view.width() - x, view.height() - y)));
+                scale.scale(pixels, piece, out.data() + std::size_t(y) * view.width() + x, view.width());
+            }
         for (int y = 0; y < view.height(); ++y)
             for (int x = 0; x < view.width(); ++x) {
                 const Pixel shown = out[std::size_t(y) * view.width() + x];
@@ -84,8 +91,9 @@ void AreaScaleTest::eachViewPixelAveragesTheAreaItCovers()
                     const double expected = sum / area;
                     const double got = double((shown >> shift) & 0xFF);
                     QVERIFY2(oneToOne ? got == expected : std::abs(got - expected) <= 1.0,
-                             qPrintable(QString("view %1,%2 channel %3: %4, not %5, pieces %6 wide")
-                                            .arg(x).arg(y).arg(shift).arg(got).arg(expected).arg(pieceWidth)));
+                             qPrintable(QString("view %1,%2 channel %3: %4, not %5, pieces %6 × %7")
+                                            .arg(x).arg(y).arg(shift).arg(got).arg(expected)
+                                            .arg(pieceSize.width()).arg(pieceSize.height())));
                 }
                 QCOMPARE(shown >> 24, Pixel(0xFF));
             }
@@ -106,6 +114,33 @@ void AreaScaleTest::plainColoursStayExact()
                 QCOMPARE(p, colour);
         }
     }
+}
+
+void AreaScaleTest::aRunOfARowIsThePiecesPixels_data()
+{
+    sizes();
+}
+
+// A run, summed pixel by pixel, gives what the two passes give: every run
+// of every row, from one pixel to the whole row.
+void AreaScaleTest::aRunOfARowIsThePiecesPixels()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, view);
+    const QRect target(QPoint(4, 3), view);
+    const AreaScale scale(picture, target);
+    const Snapshot pixels = varied(picture);
+    std::vector<Pixel> whole(std::size_t(view.width()) * view.height());
+    scale.scale(pixels, target, whole.data(), view.width());
+    for (int y = 0; y < view.height(); ++y)
+        for (int from = 0; from < view.width(); ++from)
+            for (int count = 1; from + count <= view.width(); ++count) {
+                std::vector<Pixel> run(std::size_t(count), 0xDEADBEEF);
+                scale.averageRun(pixels, y, from, count, run.data());
+                const auto expected = whole.begin() + std::ptrdiff_t(y) * view.width() + from;
+                QVERIFY2(std::equal(run.begin(), run.end(), expected),
+                         qPrintable(QString("row %1, %2 from %3").arg(y).arg(count).arg(from)));
+            }
 }
 
 void AreaScaleTest::aPieceMapsToExactlyTheViewPixelsItReaches_data()

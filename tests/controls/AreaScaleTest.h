@@ -9,6 +9,8 @@ private slots:
     void eachViewPixelAveragesTheAreaItCovers_data();
     void eachViewPixelAveragesTheAreaItCovers();
     void plainColoursStayExact();
+    void aRunOfARowIsThePiecesPixels_data();
+    void aRunOfARowIsThePiecesPixels();
     void aPieceMapsToExactlyTheViewPixelsItReaches_data();
     void aPieceMapsToExactlyTheViewPixelsItReaches();
 };

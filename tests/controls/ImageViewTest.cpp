@@ -230,16 +230,20 @@ struct ShownView {
 void ImageViewTest::repaintsOnlyWhatATickChanged_data()
 {
     QTest::addColumn<QSize>("viewSize");
-    QTest::newRow("1:1") << QSize(320, 240);
-    QTest::newRow("scaled down") << QSize(211, 173);
-    QTest::newRow("scaled up") << QSize(517, 389);
+    QTest::addColumn<bool>("smooth");
+    QTest::newRow("1:1") << QSize(320, 240) << false;
+    QTest::newRow("scaled down") << QSize(211, 173) << false;
+    QTest::newRow("scaled up") << QSize(517, 389) << false;
+    QTest::newRow("smoothed, scaled down") << QSize(211, 173) << true;
 }
 
 void ImageViewTest::repaintsOnlyWhatATickChanged()
 {
     QFETCH(QSize, viewSize);
+    QFETCH(bool, smooth);
     ShownView shown(viewSize);
     auto& [drawing, view, recorder] = shown;
+    view.setSmooth(smooth);
     drawing.block({0, 0, 320, 240}, 0xFF3060A0);
     QVERIFY(shown.show(drawing.handOver()));
 
@@ -272,6 +276,7 @@ void ImageViewTest::repaintsOnlyWhatATickChanged()
         QCOMPARE(screen.copy(target), imageOf(tick));
     } else {
         ImageView fresh;
+        fresh.setSmooth(smooth);
         fresh.resize(viewSize);
         fresh.setPicture(tick);
         fresh.show();

@@ -3,6 +3,7 @@
 #include "NearestScaleTest.h"
 #include "QtTestMain.h"
 #include "RepaintAreaTest.h"
+#include "SmoothedPictureTest.h"
 #include "SpinEditTest.h"
 #include "SpinTextTest.h"
 #include "TickScheduleTest.h"
@@ -13,5 +14,5 @@
 int main(int argc, char** argv)
 {
     return runQtTests<SpinTextTest, SpinEditTest, TickScheduleTest, TimerTest, TrackBarTest, RepaintAreaTest,
-                      NearestScaleTest, AreaScaleTest, ImageViewTest, WindowFitTest>(argc, argv);
+                      NearestScaleTest, AreaScaleTest, SmoothedPictureTest, ImageViewTest, WindowFitTest>(argc, argv);
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "AreaScale.h"
+#include "ChangedArea.h"
+#include "PictureTrail.h"
+#include "RepaintArea.h"
+
+#include <vector>
+
+namespace stukniecia {
+
+// The picture area-averaged to its view (see AreaScale) and kept: a repaint
+// copies from it, and a new picture averages again only the view pixels its
+// changes reach. A repaint covers whole bands of rows round what a frame's
+// lines and caption changed (see RepaintArea), about ten times the view
+// pixels that a frame's one-pixel lines reach.
+//
+// Measured (bench_window --benchmark_filter=ScaledAgainstOneToOne: 100
+// guests at 1 ms on xcb, the picture at 0.94, 9 rounds, median of the
+// paired ratios of CPU per tick with quartiles, on an 8-thread machine
+// loaded by other builds, load average 22 to 29): averaging the repainted
+// bands on every repaint, one weighted sum per view pixel, 3.35
+// (3.06–3.51) of the 1:1 view's CPU per tick and 3.11 (2.98–3.27) of the
+// picked view's, 0.76 of the asked ticks; kept and averaged where the
+// changes reach, 1.63 (1.54–1.77) and 1.56 (1.46–1.59), 0.88 of the asked
+// ticks, as many as the picked view.
+class SmoothedPicture : public PictureScale {
+public:
+    // A picture of `picture` pixels shown in `target`, smaller than the
+    // picture on some side.
+    SmoothedPicture(QSize picture, QRect target);
+
+    QRect viewOf(const QRect& pictureRect) const override { return averaged_.viewOf(pictureRect); }
+
+    // Copies what catchUp last made; `picture` must be the one it was given.
+    void scale(const Snapshot& picture, const QRect& area, Pixel* out, int stride) const override;
+
+    // A new picture, `step` telling how it stands to the one before. The
+    // view pixels its lines reach are averaged at once, row by row, while
+    // the lines' pixels are still in the cache; its boxes (a caption, drawn
+    // again on every tick) are kept for catchUp, to be averaged once for all
+    // the pictures of a display frame.
+    void follow(const Snapshot& next, PictureTrail::Step step);
+
+    // Averages, from `picture` (the latest followed), what is kept.
+    void catchUp(const Snapshot& picture);
+
+private:
+    // View columns [begin, end) of a view row.
+    struct Run {
+        int begin = 0;
+        int end = 0;
+    };
+    void averageLine(const Snapshot& picture, const ChangedArea& line);
+
+    AreaScale averaged_;
+    std::vector<Pixel> view_; // the target's pixels, row by row
+    const Pixel* caughtUpWith_ = nullptr;
+    // The view rows and columns each picture row and column reaches,
+    // [first, end), from the target's top left.
+    std::vector<Run> rowsOf_;
+    std::vector<Run> columnsOf_;
+    std::vector<Run> lineRuns_; // by view row: a line's, while it is averaged
+    std::vector<int> lineRows_; // the rows it reaches
+    RepaintArea boxes_;
+    bool wholeChanged_ = true;
+};
+
+} // namespace stukniecia

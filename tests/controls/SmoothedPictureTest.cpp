@@ -1,0 +1,146 @@
+#include "SmoothedPictureTest.h"
+
+#include "AreaScale.h"
+#include "LineRuns.h"
+#include "SmoothedPicture.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using stukniecia::AreaScale;
+using stukniecia::ChangedArea;
+using stukniecia::LineRuns;
+using stukniecia::Pixel;
+using stukniecia::PictureTrail;
+using stukniecia::Point;
+using stukniecia::Rect;
+using stukniecia::SmoothedPicture;
+using stukniecia::Snapshot;
+using stukniecia::SnapshotChanges;
+
+namespace {
+
+// A picture drawn on step by step, each step handed over with what it
+// changed, as a bitmap hands its pictures to the view.
+class Drawing {
+public:
+    explicit Drawing(QSize size) : size_(size), pixels_(std::size_t(size.width()) * size.height(), 0xFFFFFFFF) {}
+
+    void line(Point from, Point to, Pixel colour)
+    {
+        const LineRuns runs(from, to, size_.width(), size_.height());
+        runs.forEach([&](int y, int x0, int x1) { std::fill(at(x0, y), at(x1, y), colour); });
+        changes_.push_back(ChangedArea::line(from, to, runs.bounds()));
+    }
+
+    void box(const Rect& r, Pixel colour)
+    {
+        for (int y = r.top; y < r.bottom; ++y)
+            std::fill(at(r.left, y), at(r.right, y), colour);
+        changes_.push_back(ChangedArea::box(r));
+    }
+
+    Snapshot handOver()
+    {
+        auto changes = std::make_shared<SnapshotChanges>();
+        changes->since = serial_;
+        changes->areas = std::move(changes_);
+        changes_.clear();
+        return Snapshot(std::make_shared<std::vector<Pixel>>(pixels_), size_.width(), size_.height(), ++serial_,
+                        std::move(changes));
+    }
+
+private:
+    Pixel* at(int x, int y) { return pixels_.data() + std::size_t(y) * size_.width() + x; }
+
+    QSize size_;
+    std::vector<Pixel> pixels_;
+    std::vector<ChangedArea> changes_;
+    std::uint64_t serial_ = 0;
+};
+
+// What the kept view shows of the whole target.
+std::vector<Pixel> shown(const SmoothedPicture& smoothed, const Snapshot& picture)
+{
+    const QRect target = smoothed.target();
+    std::vector<Pixel> out(std::size_t(target.width()) * target.height());
+    smoothed.scale(picture, target, out.data(), target.width());
+    return out;
+}
+
+std::vector<Pixel> averaged(const Snapshot& picture, const QRect& target)
+{
+    const AreaScale scale(QSize(picture.width(), picture.height()), target);
+    std::vector<Pixel> out(std::size_t(target.width()) * target.height());
+    scale.scale(picture, target, out.data(), target.width());
+    return out;
+}
+
+} // namespace
+
+void SmoothedPictureTest::keepsTheAverageOfTheLatestPicture_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::newRow("0.94") << QSize(60, 45);
+    QTest::newRow("0.59") << QSize(38, 28);
+    QTest::newRow("a tenth") << QSize(6, 5);
+}
+
+// Lines of every slope, to the picture's edges, and boxes, over pictures
+// caught up one at a time and several at once: the view kept is, pixel for
+// pixel, the latest picture averaged afresh.
+void SmoothedPictureTest::keepsTheAverageOfTheLatestPicture()
+{
+    QFETCH(QSize, view);
+    const QSize size(64, 48);
+    const QRect target(QPoint(3, 2), view);
+    Drawing drawing(size);
+    SmoothedPicture smoothed(size, target);
+    const auto follow = [&](const Snapshot& picture) {
+        smoothed.follow(picture, PictureTrail::Step::changed);
+        return picture;
+    };
+    Snapshot picture = drawing.handOver();
+    smoothed.follow(picture, PictureTrail::Step::whole);
+    smoothed.catchUp(picture);
+    QVERIFY(shown(smoothed, picture) == averaged(picture, target));
+
+    struct Step {
+        const char* what;
+        std::function<void()> draw;
+        bool catchUp;
+    };
+    const std::vector<Step> steps = {
+        {"steep", [&] { drawing.line({10, 2}, {14, 40}, 0xFF102030); }, true},
+        {"shallow", [&] { drawing.line({1, 30}, {60, 26}, 0xFFFF0000); }, true},
+        {"to the corners", [&] { drawing.line({63, 47}, {0, 0}, 0xFF00FF00); }, true},
+        {"along the last row", [&] { drawing.line({0, 47}, {64, 47}, 0xFF0000FF); }, true},
+        {"down the last column", [&] { drawing.line({63, 0}, {63, 48}, 0xFF808080); }, true},
+        {"a caption", [&] { drawing.box({2, 3, 30, 12}, 0xFFFFFF00); }, true},
+        {"a line then a caption", [&] {
+             drawing.line({40, 5}, {20, 45}, 0xFF00FFFF);
+             drawing.box({2, 3, 30, 12}, 0xFF000000);
+         }, false},
+        {"a line over the caption", [&] { drawing.line({0, 8}, {50, 10}, 0xFFFF00FF); }, false},
+        {"a frame's last", [&] { drawing.line({5, 44}, {6, 1}, 0xFF123456); }, true},
+    };
+    for (const Step& step : steps) {
+        step.draw();
+        picture = follow(drawing.handOver());
+        if (!step.catchUp)
+            continue;
+        smoothed.catchUp(picture);
+        QVERIFY2(shown(smoothed, picture) == averaged(picture, target), step.what);
+    }
+
+    // One that does not follow is averaged whole.
+    drawing.box({0, 0, 64, 48}, 0xFF445566);
+    drawing.handOver();
+    drawing.line({3, 3}, {40, 20}, 0xFF000000);
+    picture = drawing.handOver();
+    smoothed.follow(picture, PictureTrail::Step::whole);
+    smoothed.catchUp(picture);
+    QVERIFY(shown(smoothed, picture) == averaged(picture, target));
+}
