@@ -24,10 +24,17 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
-DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb "$program" 2>"$work/err" &
+display=:$(cat "$work/display")
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" 2>"$work/err" &
 window=$!
-sleep 2
-kill -0 "$window" 2>/dev/null || { echo "the window did not stay:" >&2; cat "$work/err" >&2; exit 1; }
+# Shown: connected, and watching the display since before that.
+shown=
+for _ in $(seq 200); do
+  xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Super hiper symulacja' && shown=yes && break
+  kill -0 "$window" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$shown" ] || { echo "no window in 20 s:" >&2; cat "$work/err" >&2; exit 1; }
 kill -STOP "$server"
 started=$(date +%s)
 
