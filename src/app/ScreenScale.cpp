@@ -96,13 +96,22 @@ void refuseScaleTooLargeFor(const QWidget& window)
     const QSize room = screen->availableGeometry().size();
     if (smallest.width() <= room.width() && smallest.height() <= room.height())
         return;
-    // The screen's logical size is rounded to whole pixels, which at a large
-    // scale are large: one decimal, rounded down, is a scale that fits.
+    // QT_SCALE_FACTOR multiplies whatever else scales the screen (its
+    // factor here, the desktop's own, as X11's Xft.dpi): the largest that
+    // fits is its value times what the screen holds more. The screen's
+    // logical size is rounded to whole pixels, which at a large scale are
+    // large: one decimal, rounded down, is a scale that fits.
     const double scale = screen->devicePixelRatio();
     const double holds = std::min(double(room.width()) / smallest.width(), double(room.height()) / smallest.height());
+    const auto largest = [holds](double now) { return scaleText(std::floor(now * holds * 10) / 10); };
+    const QByteArray whole = qgetenv("QT_SCALE_FACTOR");
+    if (!whole.isEmpty())
+        refuse(withArguments(translated("ScreenScale", "przy skali %1 (%2) okno nie mieści się na ekranie; ten ekran "
+                                                       "mieści je przy QT_SCALE_FACTOR do %3"),
+                             {scaleText(scale), asked, largest(whole.toDouble())}));
     refuse(withArguments(translated("ScreenScale", "przy skali %1 (%2) okno nie mieści się na ekranie; ten ekran "
                                                    "mieści je przy skali do %3"),
-                         {scaleText(scale), asked, scaleText(std::floor(scale * holds * 10) / 10)}));
+                         {scaleText(scale), asked, largest(scale)}));
 }
 
 } // namespace stukniecia

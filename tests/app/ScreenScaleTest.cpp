@@ -55,14 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedScaleCase{"DecimalComma", {"QT_SCALE_FACTOR=1,5"}, {"„1,5” to nie liczba", "z kropką"}},
         RefusedScaleCase{"NoUtf8", {"QT_SCALE_FACTOR=2\xff"}, {"QT_SCALE_FACTOR=2\\xff: "}},
         RefusedScaleCase{"FarLargerThanTheScreen", {"QT_SCALE_FACTOR=100"},
-                         {"przy skali 100 (QT_SCALE_FACTOR=100) okno nie mieści się", "przy skali do 1.3."}},
-        RefusedScaleCase{"JustLargerThanTheScreen", {"QT_SCALE_FACTOR=1.34"}, {"przy skali do 1.3."}},
+                         {"przy skali 100 (QT_SCALE_FACTOR=100) okno nie mieści się", "przy QT_SCALE_FACTOR do 1.3."}},
+        RefusedScaleCase{"JustLargerThanTheScreen", {"QT_SCALE_FACTOR=1.34"}, {"przy QT_SCALE_FACTOR do 1.3."}},
         RefusedScaleCase{"ScreenFactorZero", {"QT_SCREEN_SCALE_FACTORS=0"},
                          {"QT_SCREEN_SCALE_FACTORS=0: ", "najmniejsza to 0.5"}},
         RefusedScaleCase{"ScreenFactorByName", {"QT_SCREEN_SCALE_FACTORS=1;Screen1=abc"},
                          {"QT_SCREEN_SCALE_FACTORS=1;Screen1=abc: ", "„abc” to nie liczba"}},
+        RefusedScaleCase{"ScreenFactorLargerThanTheScreen", {"QT_SCREEN_SCALE_FACTORS=1.5"},
+                         {"przy skali 1.5 (QT_SCREEN_SCALE_FACTORS=1.5)", "przy skali do 1.3."}},
+        // The largest QT_SCALE_FACTOR is the one that fits with the other.
         RefusedScaleCase{"TogetherLargerThanTheScreen", {"QT_SCALE_FACTOR=1.2", "QT_SCREEN_SCALE_FACTORS=1.2"},
-                         {"przy skali 1.44 (QT_SCALE_FACTOR=1.2, QT_SCREEN_SCALE_FACTORS=1.2)"}}),
+                         {"przy skali 1.44 (QT_SCALE_FACTOR=1.2, QT_SCREEN_SCALE_FACTORS=1.2)",
+                          "przy QT_SCALE_FACTOR do 1.1."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AcceptedScale : public ::testing::TestWithParam<std::string> {};
