@@ -183,6 +183,14 @@ Exit status:
         <source>Wygładza obraz pokazany w mniejszej skali, tak by cienkie linie zostały całe.</source>
         <translation>Smooths the picture shown smaller, so that thin lines stay whole.</translation>
     </message>
+    <message>
+        <source>--%1 podano więcej niż raz; każda opcja może być podana tylko raz.</source>
+        <translation>--%1 was given more than once; each option may be given only once.</translation>
+    </message>
+    <message>
+        <source>--fps: %1 to za mało dla GIF-a: GIF trzyma klatkę najwyżej 655,35 s, czyli potrzebuje co najmniej 0,002 klatki na sekundę.</source>
+        <translation>--fps: %1 is too few for a GIF: a GIF holds a frame for at most 655.35 s, so it needs at least 0.002 frames per second.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineExport</name>
@@ -278,10 +286,6 @@ Exit status:
         <translation>Could not save the frames in the folder %1: %2 needed, %3 free.</translation>
     </message>
     <message>
-        <source>Nie zapisano klatki: %1.</source>
-        <translation>Could not save the frame: %1.</translation>
-    </message>
-    <message>
         <source>Nie zapisano klatki w katalogu %1: %2.</source>
         <translation>Could not save the frame in the folder %1: %2.</translation>
     </message>
@@ -292,6 +296,18 @@ Exit status:
     <message>
         <source>Klatki do stuknięcia %1 są w katalogu %2.</source>
         <translation>The frames up to clink %1 are in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano klatek w katalogu %1: %2.</source>
+        <translation>Could not save the frames in the folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 to dowiązanie symboliczne do miejsca, którego nie ma</source>
+        <translation>%1 is a symbolic link to a place that does not exist</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć katalogu %1: %2</source>
+        <translation>cannot create the folder %1: %2</translation>
     </message>
 </context>
 <context>
@@ -339,7 +355,11 @@ Exit status:
     </message>
     <message>
         <source>%1: skala %2 jest za mała: najmniejsza to 0.5 (przy mniejszej teksty okna mają poniżej 6 pikseli wysokości)</source>
-        <translation>%1: the scale %2 is too small: the smallest is 0.5 (below it the window's texts are under 6 pixels high)</translation>
+        <translation>%1: the scale %2 is too small: the smallest is 0.5 (below it the window&apos;s texts are under 6 pixels high)</translation>
+    </message>
+    <message>
+        <source>przy skali %1 (%2) okno nie mieści się na ekranie; ten ekran mieści je przy QT_SCALE_FACTOR do %3</source>
+        <translation>at the scale %1 (%2) the window does not fit on the screen; this screen holds it with QT_SCALE_FACTOR up to %3</translation>
     </message>
     <message>
         <source>przy skali %1 (%2) okno nie mieści się na ekranie; ten ekran mieści je przy skali do %3</source>
@@ -497,6 +517,14 @@ Exit status:
     <message>
         <source>Film %1 zapisano do stuknięcia %2 z %3.</source>
         <translation>The video %1 was saved up to clink %2 of %3.</translation>
+    </message>
+    <message>
+        <source>koder %1 nie przyjął ustawienia %2=%3: %4</source>
+        <translation>the encoder %1 did not accept the setting %2=%3: %4</translation>
+    </message>
+    <message>
+        <source>format %1 nie przyjął ustawienia %2</source>
+        <translation>the format %1 did not accept the setting %2</translation>
     </message>
 </context>
 <context>
