@@ -27,12 +27,23 @@ struct ExportProgress {
 // outputs completed.
 //
 // One loop, with no threads of the outputs' own: a tick's drawing costs a
-// few microseconds, and the encoders run threads of their own. Against
-// each output on a thread fed through a queue of two pictures (5 pairs
-// taking turns, a quiet 2-core machine; median of the paired ratios of the
-// loop's time over the threads', with quartiles): `--video x.mp4` of 50
-// guests 9.67 s against 9.58 s, 1.03 (0.98–1.06); `--frames` with `--video
-// x.mp4` of 20 guests 2.67 s against 2.92 s, 0.91 (0.86–0.98).
+// few microseconds (bench_tick --benchmark_filter=ClinkTickWithoutPaint:
+// 2.8 µs of CPU at 1280 × 1024), and the encoders run threads of their own,
+// so the export makes its .mp4 about as fast as its encoder alone does
+// (bench_export_video --benchmark_filter=VideoAgainstEncoderAlone, the
+// export's frames per second over the encoder's: 1.08, quartiles
+// 0.72–1.76, 5 pairs).
+//
+// Against each output on a thread fed through a queue of two pictures, as
+// the export was up to e146085: the same command (seed 1) built at
+// e146085^ and at e146085, each run timed whole, the two in turn, the
+// median of the paired ratios of the loop's wall time over the threads'
+// with the lowest and the highest. `--video x.mp4` of 50 guests 0.98
+// (0.70–2.07, 15 pairs); `--frames` with `--video x.mp4` of 20 guests 1.14
+// (0.38–1.47, 30 pairs); CPU time 0.99 and 1.00. Both on 8 cores shared
+// with other builds and test runs, load 21 to 31; on a quiet 2-core
+// machine, when the threads went, 1.03 (quartiles 0.98–1.06) and 0.91
+// (0.86–0.98).
 class ExportRun {
 public:
     enum class Ending { done, stopped, cancelled };
