@@ -1,9 +1,9 @@
 // The BT.709 converter of the export span by span against libswscale on the
-// same pictures: whole, on the band of rows the changes touch, and span by
-// span (each changed span's 2×2 blocks, the least a 4:2:0 conversion can
-// take, through a context of their width), per picture of a 50-guest run,
-// the four taking turns; ratios of swscale's time over ours per block of
-// 100 pictures, their median and quartiles. --guests=N (default 50).
+// same pictures, each doubled (pixels repeated, SWS_POINT) into 4:2:0:
+// whole, on the band of rows the changes touch, and span by span (each
+// changed span through a context of its width), per picture of a 50-guest
+// run, the four taking turns; ratios of swscale's time over ours per block
+// of 100 pictures, their median and quartiles. --guests=N (default 50).
 #include "RunDrawing.h"
 #include "Yuv420Converter.h"
 
@@ -34,10 +34,10 @@ constexpr std::uint64_t seed = 1;
 int converterGuests = 50;
 
 
-// libswscale's BT.709 limited-range conversion of a box of the picture into
-// the same box of the planes. A context converts one size of picture, so
-// there is one per box size, each made before the clock starts (prepare).
-// 4:2:0 takes whole 2×2 blocks: the box's corners are even.
+// libswscale's BT.709 limited-range conversion of a box of the picture,
+// doubled, into the box of the planes it makes. A context converts one size
+// of picture, so there is one per box size, each made before the clock
+// starts (prepare).
 class SwscaleBoxes {
 public:
     SwscaleBoxes() = default;
@@ -57,8 +57,9 @@ public:
         const auto* source = reinterpret_cast<const std::uint8_t*>(picture.row(y0) + x0);
         const std::uint8_t* const in[1] = {source};
         const int inStride[1] = {picture.width() * 4};
-        std::uint8_t* const out[3] = {planes.y + y0 * planes.yStride + x0, planes.u + y0 / 2 * planes.uStride + x0 / 2,
-                                      planes.v + y0 / 2 * planes.vStride + x0 / 2};
+        constexpr int scale = Yuv420Converter::scale;
+        std::uint8_t* const out[3] = {planes.y + scale * (y0 * planes.yStride + x0),
+                                      planes.u + y0 * planes.uStride + x0, planes.v + y0 * planes.vStride + x0};
         const int outStride[3] = {planes.yStride, planes.uStride, planes.vStride};
         sws_scale(context(x1 - x0, y1 - y0), in, inStride, 0, y1 - y0, out, outStride);
     }
@@ -68,8 +69,9 @@ private:
     {
         SwsContext*& context = contexts_[{width, height}];
         if (!context) {
-            context = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, AV_PIX_FMT_YUV420P, SWS_POINT,
-                                     nullptr, nullptr, nullptr);
+            constexpr int scale = Yuv420Converter::scale;
+            context = sws_getContext(width, height, AV_PIX_FMT_BGR0, scale * width, scale * height, AV_PIX_FMT_YUV420P,
+                                     SWS_POINT | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr);
             if (!context)
                 return nullptr;
             const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
@@ -81,25 +83,12 @@ private:
     std::map<std::pair<int, int>, SwsContext*> contexts_;
 };
 
-// The 2×2 blocks a span touches, the smallest piece of a 4:2:0 picture
-// libswscale can convert: its columns rounded out to even, its row and the
-// one it pairs with.
-struct Block {
-    int x0, y0, x1, y1;
-};
-
-Block blockOf(const RowSpan& span)
-{
-    const int y0 = span.y & ~1;
-    return {span.begin & ~1, y0, (span.end + 1) & ~1, y0 + 2};
-}
-
 // Per picture of a run of `converterGuests` (drawn untimed): our converter,
 // span by span, against libswscale three ways: on the whole picture; on
 // the band of rows the changes touch; and span by span like ours, each
-// changed span's blocks on their own (a context per block width; the
-// slices swscale is given are then not aligned, which costs it speed, as
-// taking the pictures apart span by span does). The four take turns per
+// changed span on its own (a context per span width; the slices swscale is
+// given are then not aligned, which costs it speed, as taking the pictures
+// apart span by span does). The four take turns per
 // picture into planes of their own. One ratio per block of 100 pictures:
 // swscale's time over ours.
 void ConverterAgainstSwscale(benchmark::State& state)
@@ -107,21 +96,19 @@ void ConverterAgainstSwscale(benchmark::State& state)
     RunDrawing drawing(converterGuests, seed);
     const int width = drawing.width();
     const int height = drawing.height();
-    if ((width | height) & 1) {
-        state.SkipWithError("the pictures' sides are not even");
-        return;
-    }
+    // Luma of twice the picture's sides, chroma of its own.
+    constexpr int scale = Yuv420Converter::scale;
     struct Planes {
         std::vector<std::uint8_t> y, u, v;
         YuvPlanes view(int w)
         {
-            return {y.data(), w, u.data(), w / 2, v.data(), w / 2};
+            return {y.data(), scale * w, u.data(), w, v.data(), w};
         }
     };
     const auto planes = [&] {
-        return Planes{std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height),
-                      std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height / 4),
-                      std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height / 4)};
+        const auto pixels = static_cast<std::size_t>(width) * height;
+        return Planes{std::vector<std::uint8_t>(scale * scale * pixels), std::vector<std::uint8_t>(pixels),
+                      std::vector<std::uint8_t>(pixels)};
     };
     Planes ours = planes();
     Planes whole = planes();
@@ -155,12 +142,9 @@ void ConverterAgainstSwscale(benchmark::State& state)
                     bottom = std::max(bottom, span.y + 1);
                 }
             });
-            const int y0 = top & ~1;
-            const int y1 = std::min(height, (bottom + 1) & ~1);
-            refused = y0 < y1 && !swscale.prepare(width, y1 - y0);
+            refused = top < bottom && !swscale.prepare(width, bottom - top);
             picture.forEachChangedSpan([&](const RowSpan& span) {
-                const Block b = blockOf(span);
-                refused = refused || (span.begin < span.end && !swscale.prepare(b.x1 - b.x0, b.y1 - b.y0));
+                refused = refused || (span.begin < span.end && !swscale.prepare(span.end - span.begin, 1));
             });
             auto begin = Clock::now();
             converter.convert(picture, ours.view(width));
@@ -169,15 +153,14 @@ void ConverterAgainstSwscale(benchmark::State& state)
             swscale.convert(picture, whole.view(width), 0, 0, width, height);
             blockWhole += Clock::now() - begin;
             begin = Clock::now();
-            if (y0 < y1)
-                swscale.convert(picture, bands.view(width), 0, y0, width, y1);
+            if (top < bottom)
+                swscale.convert(picture, bands.view(width), 0, top, width, bottom);
             blockBand += Clock::now() - begin;
             begin = Clock::now();
             picture.forEachChangedSpan([&](const RowSpan& span) {
                 if (span.begin >= span.end)
                     return;
-                const Block b = blockOf(span);
-                swscale.convert(picture, spans.view(width), b.x0, b.y0, b.x1, b.y1);
+                swscale.convert(picture, spans.view(width), span.begin, span.y, span.end, span.y + 1);
             });
             blockSpans += Clock::now() - begin;
             if (++pictures % 100 == 0 || final) {

@@ -1,14 +1,14 @@
 // The export's videos against their encoders alone, each pair of runs in one
 // process on the same machine, the two sides taking turns.
 //
-// Video: `stukniecia --guests 100 --video x.mp4` (libx264 veryfast, CRF 20,
-// yuv420p, 30 frames per second, three seconds of final caption: 5,040
-// frames) against the same encoder alone, opened with the same settings by
-// the same code, fed the same pictures as raw YUV frames from memory and its
-// packets dropped. The 5,040 raw frames would take 10 GB, so memory holds the
-// first one and each later one as the bytes that changed, copied into the
-// encoder's frame before it is sent: a few KB per frame against the
-// encoder's milliseconds. Not timed: drawing the raw frames. Also counted:
+// Video: `stukniecia --guests 100 --video x.mp4` (libx264 veryfast, CRF 25,
+// the pictures doubled into yuv420p, 30 frames per second, a second of the
+// seated guests and three of final caption: 5,070 frames) against the same
+// encoder alone, opened with the same settings by the same code, fed the
+// same frames as raw YUV from memory and its packets dropped. The 5,070 raw
+// frames would take 40 GB, so memory holds the first one and each later one
+// as the bytes that changed, copied into the encoder's frame before it is
+// sent: a few KB per frame against the encoder's milliseconds. Not timed: drawing the raw frames. Also counted:
 // the file's size against the bytes of the run's BMP frames.
 //
 // GIF: `--video x.gif` of 50 guests (1,345 frames) against FFmpeg's GIF
@@ -71,8 +71,8 @@ std::int64_t clinksOf(int guests)
 
 // --- Video ------------------------------------------------------------------
 
-// The run's video frames as 4:2:0 pictures in memory: the first whole, each
-// later one as the rows of bytes that changed.
+// The run's video frames as the converter's doubled 4:2:0 pictures in
+// memory: the first whole, each later one as the rows of bytes that changed.
 class RawFrames {
 public:
     RawFrames(int guests, std::int64_t lead, std::int64_t hold) : lead_(lead), hold_(hold)
@@ -80,9 +80,9 @@ public:
         RunDrawing drawing(guests, seed);
         width_ = drawing.width();
         height_ = drawing.height();
-        planes_ = {std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_),
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(width_ / 2) * (height_ / 2)),
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(width_ / 2) * (height_ / 2))};
+        planes_ = {std::vector<std::uint8_t>(static_cast<std::size_t>(stride(0)) * rows(0)),
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(stride(1)) * rows(1)),
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(stride(2)) * rows(2))};
         Yuv420Converter converter;
         converter.convert(drawing.picture(), view());
         first_ = planes_;
@@ -105,9 +105,8 @@ public:
     {
         if (index == 0) {
             for (int plane = 0; plane < 3; ++plane) {
-                const int w = plane == 0 ? width_ : width_ / 2;
-                const int h = plane == 0 ? height_ : height_ / 2;
-                for (int y = 0; y < h; ++y)
+                const int w = stride(plane);
+                for (int y = 0; y < rows(plane); ++y)
                     std::memcpy(frame.data[plane] + y * frame.linesize[plane], first_[plane].data() + y * w,
                                 static_cast<std::size_t>(w));
             }
@@ -129,10 +128,9 @@ public:
     bool rebuildsTheLastPicture() const
     {
         std::array<std::vector<std::uint8_t>, 3> rebuilt = first_;
-        for (const Row& row : rows_) {
-            const int stride = row.plane == 0 ? width_ : width_ / 2;
-            std::memcpy(rebuilt[row.plane].data() + row.y * stride + row.x, bytes_.data() + row.at, row.length);
-        }
+        for (const Row& row : rows_)
+            std::memcpy(rebuilt[row.plane].data() + row.y * stride(row.plane) + row.x, bytes_.data() + row.at,
+                        row.length);
         return rebuilt == planes_;
     }
 
@@ -145,15 +143,18 @@ private:
         std::size_t at; // in bytes_
     };
 
+    // The frames' planes: luma of twice the picture's sides, chroma of its own.
+    int stride(int plane) const { return plane == 0 ? Yuv420Converter::scale * width_ : width_; }
+    int rows(int plane) const { return plane == 0 ? Yuv420Converter::scale * height_ : height_; }
+
     YuvPlanes view()
     {
-        return {planes_[0].data(), width_, planes_[1].data(), width_ / 2, planes_[2].data(), width_ / 2};
+        return {planes_[0].data(), stride(0), planes_[1].data(), stride(1), planes_[2].data(), stride(2)};
     }
 
     void keep(int plane, int y, int x, std::size_t length)
     {
-        const int stride = plane == 0 ? width_ : width_ / 2;
-        const std::uint8_t* from = planes_[plane].data() + y * stride + x;
+        const std::uint8_t* from = planes_[plane].data() + y * stride(plane) + x;
         rows_.push_back({plane, y, x, length, bytes_.size()});
         bytes_.insert(bytes_.end(), from, from + length);
     }
@@ -162,12 +163,15 @@ private:
     void record(const Snapshot& picture)
     {
         frameStarts_.push_back(rows_.size());
+        constexpr int scale = Yuv420Converter::scale;
         picture.forEachChangedSpan([this](const RowSpan& span) {
-            keep(0, span.y, span.begin, static_cast<std::size_t>(span.end - span.begin));
-            const int cx = span.begin / 2;
-            const auto chroma = static_cast<std::size_t>((span.end - 1) / 2 - cx + 1);
-            keep(1, span.y / 2, cx, chroma);
-            keep(2, span.y / 2, cx, chroma);
+            if (span.begin >= span.end)
+                return;
+            const auto length = static_cast<std::size_t>(span.end - span.begin);
+            for (int row = 0; row < scale; ++row)
+                keep(0, scale * span.y + row, scale * span.begin, scale * length);
+            keep(1, span.y, span.begin, length);
+            keep(2, span.y, span.begin, length);
         });
     }
 

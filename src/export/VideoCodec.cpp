@@ -41,19 +41,27 @@ std::vector<Option> configure(AVCodecContext& c, VideoCodec codec, FrameRate fps
     switch (codec) {
     case VideoCodec::h264:
         // The picture only gains detail, so key frames are most of the file:
-        // one every 10 s keeps seeking quick and the file small (see the
-        // README for the sizes and SSIM measured); x264's animation tuning
-        // suits flat colours and thin lines.
+        // one every 10 s keeps seeking quick and the file small; x264's
+        // animation tuning suits flat colours and thin lines. CRF 25 on the
+        // doubled pictures is what keeps the colours of a 30-guest run to
+        // an SSIM in RGB of 0.99 at 1.4 times the size of CRF 20 on the
+        // pictures themselves (see the README); "superfast", twice as
+        // quick, needs 1.7 times that size for the same.
         c.gop_size = static_cast<int>(std::max<std::int64_t>(1, keyFrameSeconds * fps.num / fps.den));
-        return {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "20"}};
+        return {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "25"}};
     case VideoCodec::vp9:
         // Constant quality, no bit rate. libvpx's "good" deadline is several
         // times slower than libx264 veryfast on these pictures for the same
-        // quality; its real-time mode at speed 6 keeps pace with it. Row
-        // threads and four tile columns use every core.
+        // quality; its real-time mode at speed 6 keeps pace with it (speed 8
+        // is a fifth quicker at an eighth more bytes). Its tuning for screen
+        // content gives the same quality in four fifths of the bytes. CRF 32
+        // on the doubled pictures: an SSIM in RGB of 0.993 at 1.4 times the
+        // size of CRF 28 on the pictures themselves. Row threads and four
+        // tile columns use every core.
         c.bit_rate = 0;
         c.gop_size = 250;
-        return {{"crf", "28"}, {"deadline", "realtime"}, {"cpu-used", "6"}, {"row-mt", "1"}, {"tile-columns", "2"}};
+        return {{"crf", "32"},   {"deadline", "realtime"}, {"cpu-used", "6"},
+                {"row-mt", "1"}, {"tile-columns", "2"},    {"tune-content", "screen"}};
     case VideoCodec::ffv1:
         // Every frame a key frame, so that any frame decodes on its own;
         // slices let it use every core, with a checksum per slice.
@@ -119,8 +127,8 @@ CodecContextPtr openVideoCodec(const VideoFormat& format, int width, int height,
         throw std::bad_alloc();
     AVCodecContext& c = *context;
     const bool planar = videoPixelFormat(format.codec) == AV_PIX_FMT_YUV420P;
-    c.width = planar ? Yuv420Converter::paddedSide(width) : width;
-    c.height = planar ? Yuv420Converter::paddedSide(height) : height;
+    c.width = planar ? Yuv420Converter::scale * width : width;
+    c.height = planar ? Yuv420Converter::scale * height : height;
     c.pix_fmt = videoPixelFormat(format.codec);
     if (format.codec == VideoCodec::gif) {
         c.time_base = AVRational{1, 100};

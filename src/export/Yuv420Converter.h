@@ -18,36 +18,37 @@ struct YuvPlanes {
     int vStride = 0;
 };
 
-// Keeps a 4:2:0 picture in step with the run's pictures, in BT.709 colours
-// and the limited (16–235) range players expect of H.264 and VP9. Each
-// chroma sample is the mean of its 2×2 pixels (sited at their centre). 4:2:0
-// needs even sides, so an odd side is padded by repeating the last column or
-// row.
+// Keeps a 4:2:0 picture of twice the run's pictures' sides in step with
+// them, in BT.709 colours and the limited (16–235) range players expect of
+// H.264 and VP9. Each picture pixel becomes four equal luma samples and one
+// chroma sample of its own colour (sited at their centre, the pixel's own):
+// a one-pixel line keeps its colour, where 4:2:0 at the picture's size
+// would mix it with its neighbours' into one colour per 2×2 pixels. Every
+// common browser plays 4:2:0, which 4:4:4 cannot say; the encoders spend
+// little on the doubled luma, which repeats itself.
 //
 // Frames of a run differ by a line and a caption: when a picture says what
 // changed since the one converted last, only those spans are converted
-// again, which keeps the converter from competing with the encoder for the
-// processor. The planes must then still hold that last picture.
+// again (each to its two rows of luma and its row of chroma), which keeps
+// the converter from competing with the encoder for the processor. The
+// planes must then still hold that last picture.
 //
 // Why not libswscale, which the tests hold these colours against: on the
 // pictures of a 50-guest run (bench_converter ConverterAgainstSwscale, the
 // sides taking turns per picture, 13 pairs, medians of the paired ratios
 // with quartiles) this takes 27 µs a picture; libswscale 4,050 µs whole,
 // 149× (143–159); 2,460 µs on the band of rows the changes touch, 88×
-// (82–99); 309 µs span by span (each changed span's 2×2 blocks, the
-// smallest piece 4:2:0 allows, by a context of that width), 11.5×
-// (10.8–12.0); against an encoder's 5 to 15 ms a frame.
+// (82–99); 309 µs span by span (each changed span by a context of its
+// width), 11.5× (10.8–12.0); against an encoder's 5 to 15 ms a frame.
 class Yuv420Converter {
 public:
-    // The side rounded up to even.
-    static int paddedSide(int side) { return side + (side & 1); }
+    // Each side of the video's frames is this many times the picture's.
+    static constexpr int scale = 2;
 
     void convert(const Snapshot& picture, const YuvPlanes& planes);
 
 private:
     void convertSpan(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
-    void convertLuma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
-    void convertChroma(const Snapshot& picture, const YuvPlanes& planes, const RowSpan& span) const;
 
     PictureTrail trail_; // the picture the planes hold
 };

@@ -8,7 +8,6 @@
 
 extern "C" {
 #include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
 }
 
 #include <gtest/gtest.h>
@@ -63,6 +62,7 @@ struct ContainerCase {
     const char* file;
     const char* container;
     const char* codec;
+    int scale; // of the frames' sides over the picture's
 };
 
 void PrintTo(const ContainerCase& c, std::ostream* os)
@@ -73,7 +73,8 @@ void PrintTo(const ContainerCase& c, std::ostream* os)
 class ProgramVideo : public ::testing::TestWithParam<ContainerCase> {};
 
 // Read back as a player reads it: a frame per clink and per frame of the
-// hold, the picture's size, and a duration of those frames at the frame rate.
+// hold, the picture's size (doubled for 4:2:0, which keeps a colour per
+// picture pixel so), and a duration of those frames at the frame rate.
 TEST_P(ProgramVideo, PlaysEveryFrameAtItsRate)
 {
     TemporaryFolder folder;
@@ -82,17 +83,17 @@ TEST_P(ProgramVideo, PlaysEveryFrameAtItsRate)
     EXPECT_EQ(facts->container.find(GetParam().container), 0u) << facts->container;
     EXPECT_EQ(facts->codec, GetParam().codec);
     EXPECT_EQ(facts->frames, frameCount);
-    EXPECT_EQ(facts->width, 1280);
-    EXPECT_EQ(facts->height, 1024);
+    EXPECT_EQ(facts->width, 1280 * GetParam().scale);
+    EXPECT_EQ(facts->height, 1024 * GetParam().scale);
     EXPECT_NEAR(facts->duration, frameCount / 10.0, 0.011);
     EXPECT_DOUBLE_EQ(facts->frameRate, 10.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, ProgramVideo,
-                         ::testing::Values(ContainerCase{"film.mp4", "mov", "h264"},
-                                           ContainerCase{"film.webm", "matroska", "vp9"},
-                                           ContainerCase{"film.mkv", "matroska", "ffv1"},
-                                           ContainerCase{"film.gif", "gif", "gif"}),
+                         ::testing::Values(ContainerCase{"film.mp4", "mov", "h264", 2},
+                                           ContainerCase{"film.webm", "matroska", "vp9", 2},
+                                           ContainerCase{"film.mkv", "matroska", "ffv1", 1},
+                                           ContainerCase{"film.gif", "gif", "gif", 1}),
                          [](const auto& info) { return std::string(info.param.codec); });
 
 // A browser plays an MP4 as it loads only when the index comes first.
@@ -233,8 +234,8 @@ TEST_P(ProgramVideoGifExact, EveryFrameIsItsPicture)
 INSTANTIATE_TEST_SUITE_P(Seeds, ProgramVideoGifExact, ::testing::Values(7u, 1u, 2u));
 
 // The lossy videos, decoded as their tags say (BT.709, limited range), give
-// back the picture's colours: white stays white, and each guest's circle its
-// colour, within what 4:2:0 and the encoder's rounding allow.
+// back the picture's colours when shown at its size: white stays white,
+// and each guest's circle its colour, within the encoder's rounding.
 class ProgramVideoColours : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramVideoColours, AreThePicturesColours)
@@ -247,17 +248,9 @@ TEST_P(ProgramVideoColours, AreThePicturesColours)
             return;
         ASSERT_EQ(frame.colorspace, AVCOL_SPC_BT709);
         ASSERT_EQ(frame.color_range, AVCOL_RANGE_MPEG);
-        std::vector<Pixel> rgb(static_cast<std::size_t>(frame.width) * frame.height);
-        SwsContext* sws = sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                         frame.width, frame.height, AV_PIX_FMT_BGR0, SWS_BICUBIC, nullptr, nullptr,
-                                         nullptr);
-        ASSERT_NE(sws, nullptr);
-        const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-        sws_setColorspaceDetails(sws, bt709, 0, bt709, 1, 0, 1 << 16, 1 << 16);
-        std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(rgb.data())};
-        const int outStride[1] = {frame.width * 4};
-        sws_scale(sws, frame.data, frame.linesize, 0, frame.height, out, outStride);
-        sws_freeContext(sws);
+        const Snapshot& picture = run.frames[0];
+        const std::vector<Pixel> rgb = shownAt(frame, picture.width(), picture.height());
+        ASSERT_FALSE(rgb.empty());
         const auto near = [](Pixel a, Pixel b, int tolerance) {
             for (int shift : {0, 8, 16})
                 if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
@@ -265,14 +258,14 @@ TEST_P(ProgramVideoColours, AreThePicturesColours)
                     return false;
             return true;
         };
-        const Pixel white = rgb[static_cast<std::size_t>(600) * frame.width + 5];
+        const Pixel white = rgb[static_cast<std::size_t>(600) * picture.width() + 5];
         EXPECT_TRUE(near(white, 0xFFFFFFFF, 2)) << std::hex << white;
         // The first frame shows the guests alone; the circles of those no
         // early line crosses are whole.
         for (std::size_t g = 2; g < run.scene.mans.size(); ++g) {
             const RMan& man = run.scene.mans[g];
-            const Pixel expected = run.frames[0].pixel(man.x, man.y);
-            const Pixel decoded = rgb[static_cast<std::size_t>(man.y) * frame.width + man.x];
+            const Pixel expected = picture.pixel(man.x, man.y);
+            const Pixel decoded = rgb[static_cast<std::size_t>(man.y) * picture.width() + man.x];
             EXPECT_TRUE(near(decoded, expected, 6)) << "guest " << g << ": " << std::hex << decoded << " for "
                                                      << expected;
         }

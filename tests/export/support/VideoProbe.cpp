@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
 }
 
 #include <memory>
@@ -75,6 +76,23 @@ std::optional<VideoFacts> probeVideo(const std::string& path, const std::functio
     if (avcodec_send_packet(codec.get(), nullptr) < 0 || !drain())
         return std::nullopt;
     return facts;
+}
+
+std::vector<std::uint32_t> shownAt(const AVFrame& frame, int width, int height)
+{
+    SwsContext* sws = sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width, height,
+                                     AV_PIX_FMT_BGR0, SWS_AREA | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr,
+                                     nullptr, nullptr);
+    if (!sws)
+        return {};
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(sws, bt709, 0, bt709, 1, 0, 1 << 16, 1 << 16);
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width) * height);
+    std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(rgb.data())};
+    const int outStride[1] = {width * 4};
+    sws_scale(sws, frame.data, frame.linesize, 0, frame.height, out, outStride);
+    sws_freeContext(sws);
+    return rgb;
 }
 
 } // namespace stukniecia::testing

@@ -4,9 +4,11 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace stukniecia::testing {
 
@@ -28,5 +30,10 @@ struct VideoFacts {
 // file does not open or a frame does not decode.
 std::optional<VideoFacts> probeVideo(const std::string& path,
                                      const std::function<void(const AVFrame&)>& onFrame = {});
+
+// A decoded frame of BT.709 in the limited range as a player shows it at
+// width × height: 0xFFRRGGBB words, row by row, samples averaged over what
+// each pixel covers. Empty when libswscale refuses the sizes.
+std::vector<std::uint32_t> shownAt(const AVFrame& frame, int width, int height);
 
 } // namespace stukniecia::testing
