@@ -29,10 +29,10 @@ struct ExportProgress {
 // One loop, with no threads of the outputs' own: a tick's drawing costs a
 // few microseconds (bench_tick --benchmark_filter=ClinkTickWithoutPaint:
 // 2.8 µs of CPU at 1280 × 1024), and the encoders run threads of their own,
-// so the export makes its .mp4 about as fast as its encoder alone does
-// (bench_export_video --benchmark_filter=VideoAgainstEncoderAlone, the
-// export's frames per second over the encoder's: 1.08, quartiles
-// 0.72–1.76, 5 pairs).
+// so the export makes its .mp4 nearly as fast as its encoder alone does
+// (bench_export_video --benchmark_filter=VideoAgainstEncoderAlone
+// --video_guests=50 --pairs=9, the export's frames per second over the
+// encoder's: 0.96, quartiles 0.91–0.99, 8 shared cores at load 16 to 23).
 //
 // Against each output on a thread fed through a queue of two pictures, as
 // the export was up to e146085: the same command (seed 1) built at
