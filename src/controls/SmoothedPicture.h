@@ -18,12 +18,14 @@ namespace stukniecia {
 // Measured (bench_window --benchmark_filter=ScaledAgainstOneToOne: 100
 // guests at 1 ms on xcb, the picture at 0.94, 9 rounds, median of the
 // paired ratios of CPU per tick with quartiles, on an 8-thread machine
-// loaded by other builds, load average 22 to 29): averaging the repainted
-// bands on every repaint, one weighted sum per view pixel, 3.35
-// (3.06–3.51) of the 1:1 view's CPU per tick and 3.11 (2.98–3.27) of the
-// picked view's, 0.76 of the asked ticks; kept and averaged where the
-// changes reach, 1.63 (1.54–1.77) and 1.56 (1.46–1.59), 0.88 of the asked
-// ticks, as many as the picked view.
+// loaded by other builds): averaging the repainted bands on every repaint,
+// one weighted sum per view pixel, took 3.35 (3.06–3.51) of the 1:1 view's
+// CPU per tick and 3.11 (2.98–3.27) of the picked view's, and reached 0.76
+// of the asked ticks against the picked view's 0.92 (load average 26 to
+// 31); kept and averaged where the changes reach, 1.63 (1.54–1.77) and
+// 1.56 (1.46–1.59), 0.88 of the asked ticks as the picked view (load 22 to
+// 29), and 1.66 (1.55–1.71) and 1.40 (1.38–1.57), 0.99 as the picked view
+// (load 7 to 13).
 class SmoothedPicture : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target`, smaller than the
