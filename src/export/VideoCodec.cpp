@@ -45,8 +45,8 @@ std::vector<Option> configure(AVCodecContext& c, VideoCodec codec, FrameRate fps
         // animation tuning suits flat colours and thin lines. CRF 25 on the
         // doubled pictures is what keeps the colours of a 30-guest run to
         // an SSIM in RGB of 0.99 at 1.4 times the size of CRF 20 on the
-        // pictures themselves (see the README); "superfast", twice as
-        // quick, needs 1.7 times that size for the same.
+        // pictures themselves (see the README); "superfast", about twice
+        // as quick, needs CRF 31 and 1.7 times that size for the same.
         c.gop_size = static_cast<int>(std::max<std::int64_t>(1, keyFrameSeconds * fps.num / fps.den));
         return {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "25"}};
     case VideoCodec::vp9:

@@ -33,13 +33,15 @@ struct YuvPlanes {
 // the converter from competing with the encoder for the processor. The
 // planes must then still hold that last picture.
 //
-// Why not libswscale, which the tests hold these colours against: on the
-// pictures of a 50-guest run (bench_converter ConverterAgainstSwscale, the
-// sides taking turns per picture, 13 pairs, medians of the paired ratios
-// with quartiles) this takes 27 µs a picture; libswscale 4,050 µs whole,
-// 149× (143–159); 2,460 µs on the band of rows the changes touch, 88×
-// (82–99); 309 µs span by span (each changed span by a context of its
-// width), 11.5× (10.8–12.0); against an encoder's 5 to 15 ms a frame.
+// Why not libswscale, which the tests hold these colours against (told to
+// double the picture with SWS_POINT): on the pictures of a 50-guest run
+// (bench_converter --benchmark_filter=ConverterAgainstSwscale, the sides
+// taking turns per picture, 13 pairs, medians of the paired ratios with
+// quartiles, 8 cores shared with other work) this takes 34 µs a picture;
+// libswscale 4,160 µs whole, 124× (121–129); 2,550 µs on the band of rows
+// the changes touch, 72× (70–83); 268 µs span by span (each changed span by
+// a context of its width), 8.1× (7.8–8.2); against libx264's 17 ms a
+// doubled frame (bench_export_video).
 class Yuv420Converter {
 public:
     // Each side of the video's frames is this many times the picture's.
