@@ -20,6 +20,8 @@ struct MenuState {
     bool paused = false;      // held by the menu's pause
     bool stepAllowed = false; // the run stands still, by the pause or the slider
     bool fullScreen = false;
+
+    bool operator==(const MenuState&) const = default;
 };
 
 // The picture's context menu, opened by a right click on the picture or

@@ -446,9 +446,12 @@ void TForm1::showRunState()
     state.paused = paused_;
     state.stepAllowed = stepAllowed();
     state.fullScreen = fullScreen_;
+    const int pace = TrackBar1->maximum() - TrackBar1->position();
+    if (shownRunState_ == std::pair(state, pace))
+        return;
+    shownRunState_ = std::pair(state, pace);
     menu_->show(state);
     Image1->setNotice(pauseNotice());
-    const int pace = TrackBar1->maximum() - TrackBar1->position();
     TrackBar1->setToolTip(pace > 0 ? tr("%1 ms na stuknięcie").arg(pace)
                                    : tr("Symulacja stoi: przesuń suwak w lewo, aby ruszyła"));
 }
@@ -468,15 +471,10 @@ QString TForm1::pauseNotice() const
 
 // The picture's caption as its description, at most once a second while
 // the run goes (a screen reader would fall behind a thousand a second), the
-// last one always.
+// last one always. The text is made only when it is told: then it is the
+// caption of that moment.
 void TForm1::describePicture()
 {
-    if (!runGoing())
-        description_ = tr("Koniec symulacji. Ilość stuknięć=%1").arg(scene_.licznik);
-    else if (scene_.licznik > 0)
-        description_ = tr("Stuknięcia: %1").arg(scene_.licznik);
-    else
-        description_ = tr("Biesiadników przy stole: %1").arg(scene_.mans.size());
     constexpr int spacingMs = 1000;
     if (!runGoing() || !described_.isValid() || described_.elapsed() >= spacingMs)
         announceDescription();
@@ -488,7 +486,16 @@ void TForm1::announceDescription()
 {
     describeLater_.stop();
     described_.start();
-    Image1->setAccessibleDescription(description_);
+    Image1->setAccessibleDescription(pictureDescription());
+}
+
+QString TForm1::pictureDescription() const
+{
+    if (!runGoing())
+        return tr("Koniec symulacji. Ilość stuknięć=%1").arg(scene_.licznik);
+    if (scene_.licznik > 0)
+        return tr("Stuknięcia: %1").arg(scene_.licznik);
+    return tr("Biesiadników przy stole: %1").arg(scene_.mans.size());
 }
 
 void TForm1::wyswietlLudzi()

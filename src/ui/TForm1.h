@@ -4,6 +4,7 @@
 #include "ErrorHandler.h"
 #include "FormLayout.h"
 #include "FrameWriter.h"
+#include "PictureMenu.h"
 #include "RunRecipe.h"
 #include "SaveFilePicker.h"
 #include "Scene.h"
@@ -87,6 +88,7 @@ private:
     QString pauseNotice() const;
     void describePicture();
     void announceDescription();
+    QString pictureDescription() const;
 
     auto guarded(void (TForm1::*handler)());
     void abandonRun();
@@ -125,9 +127,13 @@ private:
     bool fullScreen_ = false;
     bool wasMaximized_ = false; // before full screen
     QRect normalGeometry_;
-    // What a screen reader is told of the picture: its caption, at most once
-    // a second while the run goes, and always its last.
-    QString description_;
+    // What the menu, the pause notice and the slider's tooltip show now, and
+    // the pace they were shown for: a tick that changes none of them (most
+    // do not) passes them by, where setting them again cost a few thousand
+    // instructions a tick.
+    std::optional<std::pair<MenuState, int>> shownRunState_;
+    // When a screen reader was last told the picture's caption (at most once
+    // a second while the run goes, and always its last).
     QElapsedTimer described_;
     QTimer describeLater_;
 };
