@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace stukniecia {
 
@@ -71,11 +76,127 @@ void weighRows(const std::uint64_t* const* redBlueSums, const std::uint32_t* con
     }
 }
 
+// Down a run's picture columns: each one's `Rows` (`rows` when 0) picture
+// pixels by their row weights, as red and blue, and green.
+template <int Rows>
+void weighDown(const Pixel* const* pictureRows, const std::uint16_t* weights, int rows, int from, int count,
+               std::uint64_t* redBlueSums, std::uint32_t* greenSums)
+{
+    const int n = Rows > 0 ? Rows : rows;
+    for (int c = 0; c < count; ++c) {
+        std::uint64_t rb = 0;
+        std::uint32_t g = 0;
+#pragma GCC unroll 3
+        for (int j = 0; j < n; ++j) {
+            const Pixel p = pictureRows[j][from + c];
+            rb += redBlue(p) * weights[j];
+            g += (p & 0xFF00u) * weights[j];
+        }
+        redBlueSums[c] = rb;
+        greenSums[c] = g >> 8;
+    }
+}
+
+// Across: each view pixel's `Columns` (`columns` when 0) column sums, from
+// picture column `start[x]` on (the sums' first being picture column
+// `first`), by its column weights.
+template <int Columns>
+void weighAcross(const std::uint64_t* redBlueSums, const std::uint32_t* greenSums, const int* start, int first,
+                 const std::uint16_t* weights, int columns, int count, Pixel* out)
+{
+    const int n = Columns > 0 ? Columns : columns;
+    for (int x = 0; x < count; ++x) {
+        const std::uint16_t* w = weights + std::size_t(x) * std::size_t(n);
+        const std::uint64_t* rbs = redBlueSums + (start[x] - first);
+        const std::uint32_t* gs = greenSums + (start[x] - first);
+        std::uint64_t rb = halves;
+        std::uint32_t g = half;
+#pragma GCC unroll 3
+        for (int i = 0; i < n; ++i) {
+            rb += rbs[i] * w[i];
+            g += gs[i] * w[i];
+        }
+        out[x] = pixelOf(rb, g);
+    }
+}
+
+#if defined(__SSE2__)
+// A run over windows of `Size` (2 or 3, as near 1:1) picture pixels each
+// way, four colours at once. Down: each colour of two rows' pixels side by
+// side in 16-bit lanes, so that one multiply-add weighs and sums them, a
+// third row paired with nothing; a column's sums, at most 255 · whole, in
+// 32-bit lanes, blue first.
+template <int Size>
+void weighDownInLanes(const Pixel* const* rows, int from, const std::uint16_t* weights, int count, __m128i* sums)
+{
+    const __m128i firstTwo = _mm_set1_epi32(int(weights[0] | std::uint32_t(weights[1]) << 16));
+    const __m128i third = _mm_set1_epi32(Size == 3 ? int(weights[2]) : 0);
+    const __m128i zero = _mm_setzero_si128();
+    const auto two = [&](const Pixel* row, int c) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + from + c)), zero);
+    };
+    const auto one = [&](const Pixel* row, int c) {
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(row[from + c])), zero);
+    };
+    const auto weigh = [&](__m128i a, __m128i b, __m128i c, bool high) {
+        const __m128i ab = high ? _mm_unpackhi_epi16(a, b) : _mm_unpacklo_epi16(a, b);
+        __m128i sum = _mm_madd_epi16(ab, firstTwo);
+        if (Size == 3)
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(high ? _mm_unpackhi_epi16(c, zero) : _mm_unpacklo_epi16(c, zero),
+                                                    third));
+        return sum;
+    };
+    int c = 0;
+    for (; c + 2 <= count; c += 2) {
+        const __m128i a = two(rows[0], c), b = two(rows[1], c), d = Size == 3 ? two(rows[2], c) : zero;
+        _mm_storeu_si128(sums + c, weigh(a, b, d, false));
+        _mm_storeu_si128(sums + c + 1, weigh(a, b, d, true));
+    }
+    if (c < count)
+        _mm_storeu_si128(sums + c, weigh(one(rows[0], c), one(rows[1], c), Size == 3 ? one(rows[2], c) : zero, false));
+}
+
+// Across: the columns' sums weighed the same way, split at bit 15 so that
+// both halves fit the multiply-add's signed 16 bits; the whole weighed sum,
+// below 2^32, is put together again exactly.
+template <int Size>
+void weighAcrossInLanes(const __m128i* sums, const int* start, int first, const std::uint16_t* weights, int count,
+                        Pixel* out)
+{
+    const __m128i low = _mm_set1_epi32(0x7FFF);
+    const __m128i halves = _mm_set1_epi32(int(half));
+    for (int x = 0; x < count; ++x) {
+        const __m128i* at = sums + (start[x] - first);
+        const __m128i left = _mm_loadu_si128(at), next = _mm_loadu_si128(at + 1);
+        const std::uint16_t* w = weights + std::size_t(Size) * std::size_t(x);
+        std::uint32_t pair;
+        std::memcpy(&pair, w, sizeof pair);
+        const __m128i firstTwo = _mm_set1_epi32(int(pair));
+        const __m128i lows = _mm_or_si128(_mm_and_si128(left, low), _mm_slli_epi32(_mm_and_si128(next, low), 16));
+        const __m128i highs = _mm_or_si128(_mm_srli_epi32(left, 15), _mm_slli_epi32(_mm_srli_epi32(next, 15), 16));
+        __m128i lowSum = _mm_madd_epi16(lows, firstTwo);
+        __m128i highSum = _mm_madd_epi16(highs, firstTwo);
+        if (Size == 3) {
+            const __m128i last = _mm_loadu_si128(at + 2);
+            const __m128i third = _mm_set1_epi32(int(w[2]));
+            lowSum = _mm_add_epi32(lowSum, _mm_madd_epi16(_mm_and_si128(last, low), third));
+            highSum = _mm_add_epi32(highSum, _mm_madd_epi16(_mm_srli_epi32(last, 15), third));
+        }
+        __m128i sum = _mm_add_epi32(_mm_slli_epi32(highSum, 15), lowSum);
+        sum = _mm_srli_epi32(_mm_add_epi32(sum, halves), 24);
+        sum = _mm_packs_epi32(sum, sum);
+        out[x] = 0xFF000000u | Pixel(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    }
+}
+#endif
+
 } // namespace
 
 AreaScale::AreaScale(QSize picture, QRect target)
     : PictureScale(picture, target), columns_(tapsOf(target.width(), picture.width())),
-      rows_(tapsOf(target.height(), picture.height()))
+      rows_(tapsOf(target.height(), picture.height())),
+      redBlueSums_(2 * std::size_t(picture.width())), greenSums_(std::size_t(picture.width())),
+      pictureRows_(std::size_t(rows_.most))
 {
     assert(target.width() <= picture.width() && target.height() <= picture.height());
 }
@@ -116,6 +237,14 @@ AreaScale::Taps AreaScale::tapsOf(int viewSide, int pictureSide)
             taps.extras.push_back({int(v), first + i, weights[i]});
     }
     taps.extrasFrom.push_back(int(taps.extras.size()));
+    taps.windowWeights.assign(taps.weights.size(), 0);
+    for (std::size_t v = 0; v < std::size_t(vs); ++v) {
+        const int start = std::min(taps.first[v], pictureSide - taps.most);
+        const std::size_t at = v * std::size_t(taps.most);
+        std::copy_n(taps.weights.begin() + std::ptrdiff_t(at), taps.count[v],
+                    taps.windowWeights.begin() + std::ptrdiff_t(at) + (taps.first[v] - start));
+        taps.window.push_back(start);
+    }
     return taps;
 }
 
@@ -166,10 +295,8 @@ void AreaScale::scale(const Snapshot& picture, const QRect& area, Pixel* out, in
     const int width = area.width();
     const int kept = rows_.most;
     const std::size_t sums = std::size_t(width) * std::size_t(kept);
-    if (redBlueSums_.size() < sums) {
-        redBlueSums_.resize(sums);
-        greenSums_.resize(sums);
-    }
+    redBlueSums_.resize(std::max(redBlueSums_.size(), sums));
+    greenSums_.resize(std::max(greenSums_.size(), sums));
     held_.assign(std::size_t(kept), -1);
     redBlueRows_.resize(std::size_t(kept));
     greenRows_.resize(std::size_t(kept));
@@ -199,35 +326,51 @@ void AreaScale::scale(const Snapshot& picture, const QRect& area, Pixel* out, in
     }
 }
 
-// The two passes pixel by pixel, the first one's sums never stored.
+// Down first, so that neighbouring view pixels share the sums of the
+// picture columns they both reach: the same whole sums in the other order.
 void AreaScale::averageRun(const Snapshot& picture, int row, int from, int count, Pixel* out) const
 {
     assert(row >= 0 && row < target().height() && from >= 0 && count >= 0 && from + count <= target().width());
     assert(picture.width() == this->picture().width() && picture.height() == this->picture().height());
-    const int rows = rows_.count[std::size_t(row)];
-    const std::uint16_t* rowWeights = rows_.weights.data() + std::size_t(row) * std::size_t(rows_.most);
-    pictureRows_.resize(std::size_t(rows_.most));
+    if (count == 0)
+        return;
+    const int rows = rows_.most;
     for (int j = 0; j < rows; ++j)
-        pictureRows_[std::size_t(j)] = picture.row(rows_.first[std::size_t(row)] + j);
-    const int most = columns_.most;
-    for (int x = from; x < from + count; ++x) {
-        const int first = columns_.first[std::size_t(x)];
-        const int columns = columns_.count[std::size_t(x)];
-        const std::uint16_t* weights = columns_.weights.data() + std::size_t(x) * std::size_t(most);
-        std::uint64_t rb = halves;
-        std::uint32_t g = half;
-        for (int j = 0; j < rows; ++j) {
-            const Pixel* pixels = pictureRows_[std::size_t(j)] + first;
-            std::uint64_t rowRb = 0;
-            std::uint32_t rowG = 0;
-            for (int i = 0; i < columns; ++i) {
-                rowRb += redBlue(pixels[i]) * weights[i];
-                rowG += green(pixels[i]) * weights[i];
-            }
-            rb += rowRb * rowWeights[j];
-            g += rowG * rowWeights[j];
+        pictureRows_[std::size_t(j)] = picture.row(rows_.window[std::size_t(row)] + j);
+    const int columns = columns_.most;
+    const int begin = columns_.window[std::size_t(from)];
+    const int width = columns_.window[std::size_t(from + count - 1)] + columns - begin;
+    assert(redBlueSums_.size() >= std::size_t(width) && greenSums_.size() >= std::size_t(width));
+    const std::uint16_t* down = rows_.windowWeights.data() + std::size_t(row) * std::size_t(rows);
+    const std::uint16_t* across = columns_.windowWeights.data() + std::size_t(from) * std::size_t(columns);
+    const int* start = columns_.window.data() + from;
+#if defined(__SSE2__)
+    if (rows == columns && (rows == 2 || rows == 3)) {
+        // A 128-bit lane a picture column, in the room of two first-pass sums.
+        const auto sums = reinterpret_cast<__m128i*>(redBlueSums_.data());
+        if (rows == 2) {
+            weighDownInLanes<2>(pictureRows_.data(), begin, down, width, sums);
+            weighAcrossInLanes<2>(sums, start, begin, across, count, out);
+        } else {
+            weighDownInLanes<3>(pictureRows_.data(), begin, down, width, sums);
+            weighAcrossInLanes<3>(sums, start, begin, across, count, out);
         }
-        out[x - from] = pixelOf(rb, g);
+        return;
+    }
+#endif
+    const auto rb = redBlueSums_.data();
+    const auto g = greenSums_.data();
+    switch (rows) {
+    case 1: weighDown<1>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
+    case 2: weighDown<2>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
+    case 3: weighDown<3>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
+    default: weighDown<0>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
+    }
+    switch (columns) {
+    case 1: weighAcross<1>(rb, g, start, begin, across, columns, count, out); break;
+    case 2: weighAcross<2>(rb, g, start, begin, across, columns, count, out); break;
+    case 3: weighAcross<3>(rb, g, start, begin, across, columns, count, out); break;
+    default: weighAcross<0>(rb, g, start, begin, across, columns, count, out); break;
     }
 }
 

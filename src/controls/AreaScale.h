@@ -27,8 +27,15 @@ namespace stukniecia {
 // exactly those of one weighted sum over the area; each picture row is
 // weighed once for the two or three view rows that cover it, and red and
 // blue go through one 64-bit multiplication. A run of a few view pixels
-// in one row (what a line reaches there) is summed pixel by pixel, with
-// no setting up of passes. How the window uses it, and what it costs
+// in one row (what a line reaches there) is summed the other way round,
+// down each picture column it reaches and then across, so that
+// neighbouring view pixels share the column they both cover, over windows
+// of a fixed number of pixels each way, so that the loops unroll. Where
+// the windows are 2 or 3 each way (near 1:1) and SSE2 is there (always on
+// x86-64), the four colours of a pixel go through 16-bit multiply-adds
+// together, with the same whole sums: callgrind counted 79 instructions a
+// view pixel in runs of 8 at 0.94, where pixel by pixel took 166 and the
+// plain unrolled windows 103. How the window uses it, and what it costs
 // there, is in SmoothedPicture.
 class AreaScale : public PictureScale {
 public:
@@ -42,9 +49,9 @@ public:
     void scale(const Snapshot& picture, const QRect& area, Pixel* out, int stride) const override;
 
     // The same pixels for view columns [from, from + count) of view row
-    // `row` (both from the target's top left), each summed over its area in
-    // one pass: for the few view pixels a line reaches in a row, where the
-    // two passes would cost more in setting up than in summing.
+    // `row` (both from the target's top left): for the few view pixels a
+    // line reaches in a row, where the two passes would cost more in
+    // setting up than in summing. Not from two threads at once either.
     void averageRun(const Snapshot& picture, int row, int from, int count, Pixel* out) const;
 
 private:
@@ -67,6 +74,12 @@ private:
         std::vector<std::uint16_t> weights;
         std::vector<Extra> extras;   // in view order
         std::vector<int> extrasFrom; // each view pixel's first extra, then their count
+        // The same weights over `most` picture pixels from `window[v]`,
+        // kept inside the picture, 0 where the view pixel does not reach:
+        // a run sums a fixed number of pixels for every view pixel, the
+        // loops unrolled, with no count to branch on.
+        std::vector<int> window;
+        std::vector<std::uint16_t> windowWeights;
     };
     static Taps tapsOf(int viewSide, int pictureSide);
 
