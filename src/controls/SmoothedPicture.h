@@ -25,7 +25,14 @@ namespace stukniecia {
 // 31); kept and averaged where the changes reach, 1.63 (1.54–1.77) and
 // 1.56 (1.46–1.59), 0.88 of the asked ticks as the picked view (load 22 to
 // 29), and 1.66 (1.55–1.71) and 1.40 (1.38–1.57), 0.99 as the picked view
-// (load 7 to 13).
+// (load 7 to 13). With a line's runs summed down and then across, in SSE2
+// lanes (see AreaScale), which callgrind counts as 531 million
+// instructions over the run where there were 946 million: 1.58
+// (1.51–1.69) and 1.48 (1.41–1.57), 0.94 of the picked view's ticks (load 3
+// to 12), against 1.62 (1.61–1.68) and 1.51 (1.48–1.61) for the build
+// before it measured the same way just before (load 12 to 19): the
+// averaging of the runs is no longer what the smoothed view's cost rests
+// on.
 class SmoothedPicture : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target`, smaller than the
