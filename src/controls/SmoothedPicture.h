@@ -30,9 +30,11 @@ namespace stukniecia {
 // instructions over the run where there were 946 million: 1.58
 // (1.51–1.69) and 1.48 (1.41–1.57), 0.94 of the picked view's ticks (load 3
 // to 12), against 1.62 (1.61–1.68) and 1.51 (1.48–1.61) for the build
-// before it measured the same way just before (load 12 to 19): the
-// averaging of the runs is no longer what the smoothed view's cost rests
-// on.
+// before it measured the same way just before (load 12 to 19); measured
+// again in turn at a lighter load (2 to 9), 1.58 (1.49–1.62) and 1.39
+// (1.35–1.53) against 1.71 (1.64–1.80) and 1.54 (1.42–1.57), 96 µs of CPU
+// a tick against 110. The averaging of the runs is no longer what the
+// smoothed view's cost rests on.
 class SmoothedPicture : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target`, smaller than the
