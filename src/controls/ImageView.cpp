@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace stukniecia {
 
@@ -177,12 +178,24 @@ QRegion ImageView::viewRegion(const QRegion& inPicture) const
     if (target.size() == pictureSize_ && ratio == 1)
         return inPicture.translated(target.topLeft());
 
+    // The view rectangles of neighbouring bands can share a row (a smoothed
+    // view pixel takes from both): QRegion appends a rectangle below all it
+    // holds at once but merges one that overlaps at the cost of all it
+    // holds, which made building this region a fifth of the smoothed view's
+    // instructions. Every other band goes into a region of its own, and the
+    // two are joined once.
     const PictureScale& scale = scaleTo(target);
-    QRegion view;
+    QRegion bands[2];
+    int band = 0;
+    int top = std::numeric_limits<int>::min();
     for (const QRect& r : inPicture) {
-        view += coveringLogical(scale.viewOf(r), ratio);
+        if (r.top() != top) {
+            top = r.top();
+            band ^= 1;
+        }
+        bands[band] += coveringLogical(scale.viewOf(r), ratio);
     }
-    return view;
+    return bands[0].united(bands[1]);
 }
 
 void ImageView::paintEvent(QPaintEvent* event)
