@@ -121,16 +121,18 @@ void weighAcross(const std::uint64_t* redBlueSums, const std::uint32_t* greenSum
 }
 
 #if defined(__SSE2__)
-// A run over windows of `Size` (2 or 3, as near 1:1) picture pixels each
-// way, four colours at once. Down: each colour of two rows' pixels side by
-// side in 16-bit lanes, so that one multiply-add weighs and sums them, a
-// third row paired with nothing; a column's sums, at most 255 · whole, in
-// 32-bit lanes, blue first.
-template <int Size>
+// A run where every view pixel covers two or three picture pixels each way
+// (near 1:1), four colours at once. Down: each colour of two rows' pixels
+// side by side in 16-bit lanes, so that one multiply-add weighs and sums
+// them, a third row paired with nothing; a column's sums, at most
+// 255 · whole, in 32-bit lanes, blue first. `Rows` is what this view row
+// covers: near 1:1 most cover two, and weighing a third of 0 for all cost
+// a third more.
+template <int Rows>
 void weighDownInLanes(const Pixel* const* rows, int from, const std::uint16_t* weights, int count, __m128i* sums)
 {
     const __m128i firstTwo = _mm_set1_epi32(int(weights[0] | std::uint32_t(weights[1]) << 16));
-    const __m128i third = _mm_set1_epi32(Size == 3 ? int(weights[2]) : 0);
+    const __m128i third = _mm_set1_epi32(Rows == 3 ? int(weights[2]) : 0);
     const __m128i zero = _mm_setzero_si128();
     const auto two = [&](const Pixel* row, int c) {
         return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + from + c)), zero);
@@ -141,34 +143,35 @@ void weighDownInLanes(const Pixel* const* rows, int from, const std::uint16_t* w
     const auto weigh = [&](__m128i a, __m128i b, __m128i c, bool high) {
         const __m128i ab = high ? _mm_unpackhi_epi16(a, b) : _mm_unpacklo_epi16(a, b);
         __m128i sum = _mm_madd_epi16(ab, firstTwo);
-        if (Size == 3)
+        if (Rows == 3)
             sum = _mm_add_epi32(sum, _mm_madd_epi16(high ? _mm_unpackhi_epi16(c, zero) : _mm_unpacklo_epi16(c, zero),
                                                     third));
         return sum;
     };
     int c = 0;
     for (; c + 2 <= count; c += 2) {
-        const __m128i a = two(rows[0], c), b = two(rows[1], c), d = Size == 3 ? two(rows[2], c) : zero;
+        const __m128i a = two(rows[0], c), b = two(rows[1], c), d = Rows == 3 ? two(rows[2], c) : zero;
         _mm_storeu_si128(sums + c, weigh(a, b, d, false));
         _mm_storeu_si128(sums + c + 1, weigh(a, b, d, true));
     }
     if (c < count)
-        _mm_storeu_si128(sums + c, weigh(one(rows[0], c), one(rows[1], c), Size == 3 ? one(rows[2], c) : zero, false));
+        _mm_storeu_si128(sums + c, weigh(one(rows[0], c), one(rows[1], c), Rows == 3 ? one(rows[2], c) : zero, false));
 }
 
 // Across: the columns' sums weighed the same way, split at bit 15 so that
 // both halves fit the multiply-add's signed 16 bits; the whole weighed sum,
-// below 2^32, is put together again exactly.
-template <int Size>
-void weighAcrossInLanes(const __m128i* sums, const int* start, int first, const std::uint16_t* weights, int count,
-                        Pixel* out)
+// below 2^32, is put together again exactly. A third column only where
+// the view pixel covers one (its weight not 0), a branch taken a few times
+// in a hundred near 1:1.
+void weighAcrossInLanes(const __m128i* sums, const int* start, int first, const std::uint16_t* weights, int most,
+                        int count, Pixel* out)
 {
     const __m128i low = _mm_set1_epi32(0x7FFF);
-    const __m128i halves = _mm_set1_epi32(int(half));
+    const __m128i halves = _mm_set1_epi32(int(std::uint32_t(whole) * whole / 2));
     for (int x = 0; x < count; ++x) {
         const __m128i* at = sums + (start[x] - first);
         const __m128i left = _mm_loadu_si128(at), next = _mm_loadu_si128(at + 1);
-        const std::uint16_t* w = weights + std::size_t(Size) * std::size_t(x);
+        const std::uint16_t* w = weights + std::size_t(most) * std::size_t(x);
         std::uint32_t pair;
         std::memcpy(&pair, w, sizeof pair);
         const __m128i firstTwo = _mm_set1_epi32(int(pair));
@@ -176,7 +179,7 @@ void weighAcrossInLanes(const __m128i* sums, const int* start, int first, const 
         const __m128i highs = _mm_or_si128(_mm_srli_epi32(left, 15), _mm_slli_epi32(_mm_srli_epi32(next, 15), 16));
         __m128i lowSum = _mm_madd_epi16(lows, firstTwo);
         __m128i highSum = _mm_madd_epi16(highs, firstTwo);
-        if (Size == 3) {
+        if (most == 3 && w[2] != 0) {
             const __m128i last = _mm_loadu_si128(at + 2);
             const __m128i third = _mm_set1_epi32(int(w[2]));
             lowSum = _mm_add_epi32(lowSum, _mm_madd_epi16(_mm_and_si128(last, low), third));
@@ -334,6 +337,27 @@ void AreaScale::averageRun(const Snapshot& picture, int row, int from, int count
     assert(picture.width() == this->picture().width() && picture.height() == this->picture().height());
     if (count == 0)
         return;
+#if defined(__SSE2__)
+    if ((rows_.most == 2 || rows_.most == 3) && (columns_.most == 2 || columns_.most == 3)) {
+        // A 128-bit lane a picture column, in the room of two first-pass
+        // sums; the view pixels' own taps, each inside the picture.
+        const auto sums = reinterpret_cast<__m128i*>(redBlueSums_.data());
+        const int* first = columns_.first.data() + from;
+        const int left = first[0];
+        const int right = first[count - 1] + columns_.count[std::size_t(from + count - 1)];
+        const int top = rows_.first[std::size_t(row)];
+        const std::uint16_t* weights = rows_.weights.data() + std::size_t(row) * std::size_t(rows_.most);
+        for (int j = 0; j < rows_.count[std::size_t(row)]; ++j)
+            pictureRows_[std::size_t(j)] = picture.row(top + j);
+        if (rows_.count[std::size_t(row)] == 2)
+            weighDownInLanes<2>(pictureRows_.data(), left, weights, right - left, sums);
+        else
+            weighDownInLanes<3>(pictureRows_.data(), left, weights, right - left, sums);
+        weighAcrossInLanes(sums, first, left, columns_.weights.data() + std::size_t(from) * std::size_t(columns_.most),
+                           columns_.most, count, out);
+        return;
+    }
+#endif
     const int rows = rows_.most;
     for (int j = 0; j < rows; ++j)
         pictureRows_[std::size_t(j)] = picture.row(rows_.window[std::size_t(row)] + j);
@@ -344,20 +368,6 @@ void AreaScale::averageRun(const Snapshot& picture, int row, int from, int count
     const std::uint16_t* down = rows_.windowWeights.data() + std::size_t(row) * std::size_t(rows);
     const std::uint16_t* across = columns_.windowWeights.data() + std::size_t(from) * std::size_t(columns);
     const int* start = columns_.window.data() + from;
-#if defined(__SSE2__)
-    if (rows == columns && (rows == 2 || rows == 3)) {
-        // A 128-bit lane a picture column, in the room of two first-pass sums.
-        const auto sums = reinterpret_cast<__m128i*>(redBlueSums_.data());
-        if (rows == 2) {
-            weighDownInLanes<2>(pictureRows_.data(), begin, down, width, sums);
-            weighAcrossInLanes<2>(sums, start, begin, across, count, out);
-        } else {
-            weighDownInLanes<3>(pictureRows_.data(), begin, down, width, sums);
-            weighAcrossInLanes<3>(sums, start, begin, across, count, out);
-        }
-        return;
-    }
-#endif
     const auto rb = redBlueSums_.data();
     const auto g = greenSums_.data();
     switch (rows) {

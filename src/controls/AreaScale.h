@@ -31,12 +31,16 @@ namespace stukniecia {
 // down each picture column it reaches and then across, so that
 // neighbouring view pixels share the column they both cover, over windows
 // of a fixed number of pixels each way, so that the loops unroll. Where
-// the windows are 2 or 3 each way (near 1:1) and SSE2 is there (always on
-// x86-64), the four colours of a pixel go through 16-bit multiply-adds
-// together, with the same whole sums: callgrind counted 79 instructions a
-// view pixel in runs of 8 at 0.94, where pixel by pixel took 166 and the
-// plain unrolled windows 103. How the window uses it, and what it costs
-// there, is in SmoothedPicture.
+// every view pixel covers two or three picture pixels each way (near 1:1)
+// and SSE2 is there (always on x86-64), the four colours of a pixel go
+// through 16-bit multiply-adds together, with the same whole sums, each
+// view row and view pixel over its own two or three: callgrind, over a
+// 100-guest run shown at 0.94 (bench_window_run 100 1 0.94 smooth,
+// offscreen), counts 456 million instructions in the runs, 44 a view pixel
+// in runs of about seven, where windows of three for all took 531 million
+// (and, measured at commit 03f3c41 in runs of 8, pixel by pixel 166 a view
+// pixel and the plain unrolled windows 103). How the window uses it, and
+// what it costs there, is in SmoothedPicture.
 class AreaScale : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target` (view pixels), no

@@ -41,7 +41,7 @@ void SmoothedPicture::follow(const Snapshot& next, PictureTrail::Step step)
         return;
     next.forEachChangedArea([&](const ChangedArea& area) {
         if (area.shape == ChangedArea::Shape::box)
-            boxes_.add(area);
+            keepBox(QRect(QPoint(area.bounds.left, area.bounds.top), QPoint(area.bounds.right - 1, area.bounds.bottom - 1)));
         else
             averageLine(next, area);
     });
@@ -75,20 +75,35 @@ void SmoothedPicture::averageLine(const Snapshot& picture, const ChangedArea& li
     lineRows_.clear();
 }
 
+// A box drawn again where one was (a caption, on every tick) joins it, so
+// that it is averaged once a display frame, and no more of it than was
+// drawn on.
+void SmoothedPicture::keepBox(const QRect& box)
+{
+    const QRect inside = box.intersected(QRect(QPoint(0, 0), picture()));
+    if (inside.isEmpty())
+        return;
+    for (QRect& kept : boxes_)
+        if (kept.intersects(inside)) {
+            kept = kept.united(inside);
+            return;
+        }
+    boxes_.push_back(inside);
+}
+
 void SmoothedPicture::catchUp(const Snapshot& picture)
 {
     const int stride = target().width();
     if (wholeChanged_) {
         averaged_.scale(picture, target(), view_.data(), stride);
     } else {
-        const QRect all(QPoint(0, 0), this->picture());
-        boxes_.forEachRect([&](const QRect& r) {
-            const QRect view = viewOf(r.intersected(all));
+        for (const QRect& box : boxes_) {
+            const QRect view = viewOf(box);
             const QPoint at = view.topLeft() - target().topLeft();
             if (!view.isEmpty())
                 averaged_.scale(picture, view, view_.data() + std::size_t(at.y()) * std::size_t(stride) + at.x(),
                                 stride);
-        });
+        }
     }
     boxes_.clear();
     wholeChanged_ = false;

@@ -3,7 +3,8 @@
 #include "AreaScale.h"
 #include "ChangedArea.h"
 #include "PictureTrail.h"
-#include "RepaintArea.h"
+
+#include <QRect>
 
 #include <vector>
 
@@ -33,8 +34,15 @@ namespace stukniecia {
 // before it measured the same way just before (load 12 to 19); measured
 // again in turn at a lighter load (2 to 9), 1.58 (1.49–1.62) and 1.39
 // (1.35–1.53) against 1.71 (1.64–1.80) and 1.54 (1.42–1.57), 96 µs of CPU
-// a tick against 110. The averaging of the runs is no longer what the
-// smoothed view's cost rests on.
+// a tick against 110. With each view row and pixel summed over its own two
+// or three picture pixels, and a caption averaged as drawn rather than
+// over its band: 1.54 (1.49–1.64) and 1.39 (1.29–1.47), 114 µs a tick,
+// 0.99 of the asked ticks, against 1.64 (1.61–1.68) and 1.56 (1.47–1.58)
+// for the build before, measured the same way just before (a quiet
+// machine); callgrind counts 1,157 million instructions over the run
+// where there were 1,239 million, the 1:1 view 507 million. The view pixels
+// a line reaches, about 2,100 a tick, are what is averaged: the runs are
+// exactly those, no margin.
 class SmoothedPicture : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target`, smaller than the
@@ -63,6 +71,7 @@ private:
         int end = 0;
     };
     void averageLine(const Snapshot& picture, const ChangedArea& line);
+    void keepBox(const QRect& box);
 
     AreaScale averaged_;
     std::vector<Pixel> view_; // the target's pixels, row by row
@@ -73,7 +82,7 @@ private:
     std::vector<Run> columnsOf_;
     std::vector<Run> lineRuns_; // by view row: a line's, while it is averaged
     std::vector<int> lineRows_; // the rows it reaches
-    RepaintArea boxes_;
+    std::vector<QRect> boxes_; // picture pixels, apart from each other
     bool wholeChanged_ = true;
 };
 

@@ -86,6 +86,7 @@ void SmoothedPictureTest::keepsTheAverageOfTheLatestPicture_data()
     QTest::newRow("0.94") << QSize(60, 45);
     QTest::newRow("0.59") << QSize(38, 28);
     QTest::newRow("a tenth") << QSize(6, 5);
+    QTest::newRow("narrower only") << QSize(50, 48);
 }
 
 // Lines of every slope, to the picture's edges, and boxes, over pictures
@@ -125,6 +126,17 @@ void SmoothedPictureTest::keepsTheAverageOfTheLatestPicture()
          }, false},
         {"a line over the caption", [&] { drawing.line({0, 8}, {50, 10}, 0xFFFF00FF); }, false},
         {"a frame's last", [&] { drawing.line({5, 44}, {6, 1}, 0xFF123456); }, true},
+        {"the same line again", [&] { drawing.line({5, 44}, {6, 1}, 0xFF123456); }, true},
+        {"boxes apart, and one over two of them", [&] {
+             drawing.box({2, 3, 30, 12}, 0xFF0000FF);
+             drawing.box({40, 30, 60, 40}, 0xFF00FF00);
+             drawing.box({50, 2, 63, 8}, 0xFFFF0000);
+         }, false},
+        {"the caption again", [&] { drawing.box({20, 5, 55, 35}, 0xFF101010); }, true},
+        {"a new background, then a line", [&] {
+             drawing.box({0, 0, 64, 48}, 0xFFFFFFFF);
+             drawing.line({0, 20}, {63, 21}, 0xFF000080);
+         }, true},
     };
     for (const Step& step : steps) {
         step.draw();
