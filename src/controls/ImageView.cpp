@@ -99,16 +99,19 @@ void ImageView::setNotice(const QString& notice)
     update(before.united(noticeRect()));
 }
 
-// A band along the bottom, centred, in the window's colours.
+// A band along the bottom, centred, in the window's colours: one line
+// where it fits, else broken between words to the view's width (a large
+// scale makes the view a few hundred logical pixels wide).
 QRect ImageView::noticeRect() const
 {
     if (notice_.isEmpty())
         return {};
     const QFontMetrics metrics(font());
-    const QSize text = metrics.size(Qt::TextSingleLine, notice_);
     const int margin = metrics.height() / 2;
+    const int room = std::max(1, width() - 2 * margin);
+    const QSize text = metrics.boundingRect(QRect(0, 0, room, height()), noticeFlags, notice_).size();
     const QSize box = (text + QSize(2 * margin, margin)).boundedTo(size());
-    return QRect(QPoint((width() - box.width()) / 2, height() - box.height() - margin), box);
+    return QRect(QPoint((width() - box.width()) / 2, std::max(0, height() - box.height() - margin)), box);
 }
 
 void ImageView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -224,7 +227,7 @@ void ImageView::paintNotice(QPainter& painter)
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.setBrush(palette().toolTipBase());
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.drawText(box, Qt::AlignCenter, notice_);
+    painter.drawText(box, noticeFlags, notice_);
 }
 
 // Each rectangle of the area, at whatever scale (1:1 too, where each row

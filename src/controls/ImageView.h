@@ -78,6 +78,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int noticeFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
     QRect deviceTarget() const;
     QRectF logicalTarget() const;
     void noteChanges(const Snapshot& next);

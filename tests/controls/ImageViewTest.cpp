@@ -348,3 +348,24 @@ void ImageViewTest::repaintsWholeWhenThePicturesDoNotFollow()
     QCOMPARE(recorder.regions.front(), QRegion(view.rect()));
     QCOMPARE(onScreen(view), imageOf(picture));
 }
+
+// A view a few hundred pixels wide (a large scale factor): the notice is
+// broken between words, every line inside the view, none cut.
+void ImageViewTest::aNoticeTooWideForOneLineIsBrokenInsideTheView()
+{
+    ImageView view;
+    view.resize(220, 300);
+    const QString notice = QString::fromUtf8("Wstrzymano. Ctrl+P: wznów, Ctrl+N: następne stuknięcie, "
+                                             "Ctrl+Shift+N: do końca");
+    view.setNotice(notice);
+    const QRect box = view.noticeRect();
+    const QFontMetrics metrics(view.font());
+    QVERIFY2(view.rect().contains(box), qPrintable(QString("%1,%2 %3x%4").arg(box.x()).arg(box.y())
+                                                       .arg(box.width()).arg(box.height())));
+    QVERIFY(box.height() >= 2 * metrics.lineSpacing());
+    const QRect text = metrics.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, notice);
+    QVERIFY(box.contains(text));
+
+    view.resize(1200, 300);
+    QCOMPARE(view.noticeRect().height(), metrics.height() + metrics.height() / 2);
+}

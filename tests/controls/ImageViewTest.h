@@ -17,4 +17,5 @@ private slots:
     void gathersTheChangesOfEveryPictureWithinAFrame();
     void repaintsWholeWhenThePicturesDoNotFollow_data();
     void repaintsWholeWhenThePicturesDoNotFollow();
+    void aNoticeTooWideForOneLineIsBrokenInsideTheView();
 };
