@@ -263,5 +263,19 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"Video", {"--guests", "60", "--seed", "4", "--video", "@/v.mp4"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A run that never ends fails its test with a word, killed before CTest's
+// timeout would end the test and leave it running.
+TEST(ProgramRunDeadline, KillsARunThatDoesNotEnd)
+{
+    ProgramOptions options;
+    options.program = "/bin/sleep";
+    options.deadline = std::chrono::milliseconds(300);
+    const auto started = std::chrono::steady_clock::now();
+    const ProgramResult result = runProgram({"60"}, options);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(result.signal, SIGKILL);
+    EXPECT_NE(result.err.find("did not end within 300 ms"), std::string::npos) << result.err;
+}
+
 } // namespace
 } // namespace stukniecia::testing

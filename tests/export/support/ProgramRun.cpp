@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,14 +46,20 @@ std::vector<std::string> childEnvironment(const ProgramOptions& options)
     return environment;
 }
 
-void readAll(int outFd, int errFd, std::string& out, std::string& err)
+// Everything the two streams carry, until both close or the deadline
+// passes; false when it passed.
+bool readAll(int outFd, int errFd, std::string& out, std::string& err, std::chrono::steady_clock::time_point deadline)
 {
     pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
     std::string* sinks[2] = {&out, &err};
     int open = 2;
     char buffer[4096];
     while (open > 0) {
-        if (::poll(fds, 2, -1) < 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        const int ready = ::poll(fds, 2, int(std::min<long long>(left.count(), 60'000)));
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
@@ -68,6 +76,7 @@ void readAll(int outFd, int errFd, std::string& out, std::string& err)
             }
         }
     }
+    return true;
 }
 
 } // namespace
@@ -79,6 +88,7 @@ const std::string& programPath()
 }
 
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const ProgramOptions& options)
+    : deadline_(options.deadline.value_or(std::chrono::milliseconds(STUK_RUN_DEADLINE_MS)))
 {
     int out[2];
     int err[2];
@@ -104,10 +114,15 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
         envPointers.push_back(const_cast<char*>(e.c_str()));
     envPointers.push_back(nullptr);
 
+    const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ < 0)
         throw std::runtime_error("fork");
     if (pid_ == 0) {
+        // Ends with the test, however the test ends (CTest's timeout kills
+        // it with no chance to clean up).
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(126);
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::signal(SIGINT, SIG_DFL);
@@ -150,7 +165,10 @@ void RunningProgram::signal(int number) const
 ProgramResult RunningProgram::wait()
 {
     ProgramResult result;
-    readAll(outFd_, errFd_, result.out, result.err);
+    if (!readAll(outFd_, errFd_, result.out, result.err, std::chrono::steady_clock::now() + deadline_)) {
+        ::kill(pid_, SIGKILL);
+        result.err += "\n[the run did not end within " + std::to_string(deadline_.count()) + " ms and was killed]\n";
+    }
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct ProgramOptions {
     std::vector<std::string> unset;         // NAMEs taken out of the usual
     bool stderrTerminal = false;            // stderr a pseudo-terminal, as in a shell
     std::vector<int> ignoredSignals;        // started with these ignored, as `trap '' INT` does
+    // How long wait() lets it run; nine tenths of the test's own timeout
+    // when empty.
+    std::optional<std::chrono::milliseconds> deadline;
 };
 
 // The built program, named by the build.
@@ -42,11 +46,14 @@ public:
 
     pid_t pid() const { return pid_; }
     void signal(int number) const;
-    // Waits for the end and reads what the program wrote.
+    // Waits for the end and reads what the program wrote; a run that has
+    // not ended a little before the test's own timeout is killed, and says
+    // so on its stderr.
     ProgramResult wait();
 
 private:
     pid_t pid_ = -1;
+    std::chrono::milliseconds deadline_;
     int outFd_ = -1;
     int errFd_ = -1;
 };
