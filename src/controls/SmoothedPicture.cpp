@@ -40,8 +40,9 @@ void SmoothedPicture::follow(const Snapshot& next, PictureTrail::Step step)
     if (step != PictureTrail::Step::changed || wholeChanged_)
         return;
     next.forEachChangedArea([&](const ChangedArea& area) {
+        const Rect& b = area.bounds;
         if (area.shape == ChangedArea::Shape::box)
-            keepBox(QRect(QPoint(area.bounds.left, area.bounds.top), QPoint(area.bounds.right - 1, area.bounds.bottom - 1)));
+            keepBox(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top));
         else
             averageLine(next, area);
     });

@@ -36,13 +36,15 @@ namespace stukniecia {
 // (1.35–1.53) against 1.71 (1.64–1.80) and 1.54 (1.42–1.57), 96 µs of CPU
 // a tick against 110. With each view row and pixel summed over its own two
 // or three picture pixels, and a caption averaged as drawn rather than
-// over its band: 1.54 (1.49–1.64) and 1.39 (1.29–1.47), 114 µs a tick,
-// 0.99 of the asked ticks, against 1.64 (1.61–1.68) and 1.56 (1.47–1.58)
-// for the build before, measured the same way just before (a quiet
-// machine); callgrind counts 1,157 million instructions over the run
-// where there were 1,239 million, the 1:1 view 507 million. The view pixels
-// a line reaches, about 2,100 a tick, are what is averaged: the runs are
-// exactly those, no margin.
+// over its band, callgrind counts 1,157 million instructions over the run
+// where there were 1,239 million (the 1:1 view 507 million); measured in
+// turn with the build before, two runs each on a quiet machine, 1.45
+// (1.44–1.50) and 1.49 (1.43–1.56) of the 1:1 view's CPU per tick against
+// 1.51 (1.42–1.53) and 1.47 (1.42–1.55), within the spread, 0.99 of the
+// asked ticks. A build made to measure it with the lines not averaged at
+// all (its pixels wrong) took 1.21 (1.06–1.24): the lines' runs, the
+// caption and the copies from the kept view. What is averaged is the view
+// pixels each line reaches, about 2,100 a tick, exactly those.
 class SmoothedPicture : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target`, smaller than the
@@ -82,7 +84,7 @@ private:
     std::vector<Run> columnsOf_;
     std::vector<Run> lineRuns_; // by view row: a line's, while it is averaged
     std::vector<int> lineRows_; // the rows it reaches
-    std::vector<QRect> boxes_; // picture pixels, apart from each other
+    std::vector<QRect> boxes_; // picture pixels; boxes drawn over each other as one
     bool wholeChanged_ = true;
 };
 
