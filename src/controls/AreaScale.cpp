@@ -76,50 +76,6 @@ void weighRows(const std::uint64_t* const* redBlueSums, const std::uint32_t* con
     }
 }
 
-// Down a run's picture columns: each one's `Rows` (`rows` when 0) picture
-// pixels by their row weights, as red and blue, and green.
-template <int Rows>
-void weighDown(const Pixel* const* pictureRows, const std::uint16_t* weights, int rows, int from, int count,
-               std::uint64_t* redBlueSums, std::uint32_t* greenSums)
-{
-    const int n = Rows > 0 ? Rows : rows;
-    for (int c = 0; c < count; ++c) {
-        std::uint64_t rb = 0;
-        std::uint32_t g = 0;
-#pragma GCC unroll 3
-        for (int j = 0; j < n; ++j) {
-            const Pixel p = pictureRows[j][from + c];
-            rb += redBlue(p) * weights[j];
-            g += (p & 0xFF00u) * weights[j];
-        }
-        redBlueSums[c] = rb;
-        greenSums[c] = g >> 8;
-    }
-}
-
-// Across: each view pixel's `Columns` (`columns` when 0) column sums, from
-// picture column `start[x]` on (the sums' first being picture column
-// `first`), by its column weights.
-template <int Columns>
-void weighAcross(const std::uint64_t* redBlueSums, const std::uint32_t* greenSums, const int* start, int first,
-                 const std::uint16_t* weights, int columns, int count, Pixel* out)
-{
-    const int n = Columns > 0 ? Columns : columns;
-    for (int x = 0; x < count; ++x) {
-        const std::uint16_t* w = weights + std::size_t(x) * std::size_t(n);
-        const std::uint64_t* rbs = redBlueSums + (start[x] - first);
-        const std::uint32_t* gs = greenSums + (start[x] - first);
-        std::uint64_t rb = halves;
-        std::uint32_t g = half;
-#pragma GCC unroll 3
-        for (int i = 0; i < n; ++i) {
-            rb += rbs[i] * w[i];
-            g += gs[i] * w[i];
-        }
-        out[x] = pixelOf(rb, g);
-    }
-}
-
 #if defined(__SSE2__)
 // A run where every view pixel covers two or three picture pixels each way
 // (near 1:1), four colours at once. Down: each colour of two rows' pixels
@@ -167,7 +123,7 @@ void weighAcrossInLanes(const __m128i* sums, const int* start, int first, const 
                         int count, Pixel* out)
 {
     const __m128i low = _mm_set1_epi32(0x7FFF);
-    const __m128i halves = _mm_set1_epi32(int(std::uint32_t(whole) * whole / 2));
+    const __m128i rounding = _mm_set1_epi32(int(half));
     for (int x = 0; x < count; ++x) {
         const __m128i* at = sums + (start[x] - first);
         const __m128i left = _mm_loadu_si128(at), next = _mm_loadu_si128(at + 1);
@@ -186,7 +142,7 @@ void weighAcrossInLanes(const __m128i* sums, const int* start, int first, const 
             highSum = _mm_add_epi32(highSum, _mm_madd_epi16(_mm_srli_epi32(last, 15), third));
         }
         __m128i sum = _mm_add_epi32(_mm_slli_epi32(highSum, 15), lowSum);
-        sum = _mm_srli_epi32(_mm_add_epi32(sum, halves), 24);
+        sum = _mm_srli_epi32(_mm_add_epi32(sum, rounding), 24);
         sum = _mm_packs_epi32(sum, sum);
         out[x] = 0xFF000000u | Pixel(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
     }
@@ -198,8 +154,7 @@ void weighAcrossInLanes(const __m128i* sums, const int* start, int first, const 
 AreaScale::AreaScale(QSize picture, QRect target)
     : PictureScale(picture, target), columns_(tapsOf(target.width(), picture.width())),
       rows_(tapsOf(target.height(), picture.height())),
-      redBlueSums_(2 * std::size_t(picture.width())), greenSums_(std::size_t(picture.width())),
-      pictureRows_(std::size_t(rows_.most))
+      redBlueSums_(2 * std::size_t(picture.width())), greenSums_(std::size_t(picture.width()))
 {
     assert(target.width() <= picture.width() && target.height() <= picture.height());
 }
@@ -240,14 +195,6 @@ AreaScale::Taps AreaScale::tapsOf(int viewSide, int pictureSide)
             taps.extras.push_back({int(v), first + i, weights[i]});
     }
     taps.extrasFrom.push_back(int(taps.extras.size()));
-    taps.windowWeights.assign(taps.weights.size(), 0);
-    for (std::size_t v = 0; v < std::size_t(vs); ++v) {
-        const int start = std::min(taps.first[v], pictureSide - taps.most);
-        const std::size_t at = v * std::size_t(taps.most);
-        std::copy_n(taps.weights.begin() + std::ptrdiff_t(at), taps.count[v],
-                    taps.windowWeights.begin() + std::ptrdiff_t(at) + (taps.first[v] - start));
-        taps.window.push_back(start);
-    }
     return taps;
 }
 
@@ -331,6 +278,7 @@ void AreaScale::scale(const Snapshot& picture, const QRect& area, Pixel* out, in
 
 // Down first, so that neighbouring view pixels share the sums of the
 // picture columns they both reach: the same whole sums in the other order.
+// Other scales, and machines without SSE2, take the two passes.
 void AreaScale::averageRun(const Snapshot& picture, int row, int from, int count, Pixel* out) const
 {
     assert(row >= 0 && row < target().height() && from >= 0 && count >= 0 && from + count <= target().width());
@@ -347,41 +295,19 @@ void AreaScale::averageRun(const Snapshot& picture, int row, int from, int count
         const int right = first[count - 1] + columns_.count[std::size_t(from + count - 1)];
         const int top = rows_.first[std::size_t(row)];
         const std::uint16_t* weights = rows_.weights.data() + std::size_t(row) * std::size_t(rows_.most);
+        const Pixel* rows[3] = {};
         for (int j = 0; j < rows_.count[std::size_t(row)]; ++j)
-            pictureRows_[std::size_t(j)] = picture.row(top + j);
+            rows[j] = picture.row(top + j);
         if (rows_.count[std::size_t(row)] == 2)
-            weighDownInLanes<2>(pictureRows_.data(), left, weights, right - left, sums);
+            weighDownInLanes<2>(rows, left, weights, right - left, sums);
         else
-            weighDownInLanes<3>(pictureRows_.data(), left, weights, right - left, sums);
+            weighDownInLanes<3>(rows, left, weights, right - left, sums);
         weighAcrossInLanes(sums, first, left, columns_.weights.data() + std::size_t(from) * std::size_t(columns_.most),
                            columns_.most, count, out);
         return;
     }
 #endif
-    const int rows = rows_.most;
-    for (int j = 0; j < rows; ++j)
-        pictureRows_[std::size_t(j)] = picture.row(rows_.window[std::size_t(row)] + j);
-    const int columns = columns_.most;
-    const int begin = columns_.window[std::size_t(from)];
-    const int width = columns_.window[std::size_t(from + count - 1)] + columns - begin;
-    assert(redBlueSums_.size() >= std::size_t(width) && greenSums_.size() >= std::size_t(width));
-    const std::uint16_t* down = rows_.windowWeights.data() + std::size_t(row) * std::size_t(rows);
-    const std::uint16_t* across = columns_.windowWeights.data() + std::size_t(from) * std::size_t(columns);
-    const int* start = columns_.window.data() + from;
-    const auto rb = redBlueSums_.data();
-    const auto g = greenSums_.data();
-    switch (rows) {
-    case 1: weighDown<1>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
-    case 2: weighDown<2>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
-    case 3: weighDown<3>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
-    default: weighDown<0>(pictureRows_.data(), down, rows, begin, width, rb, g); break;
-    }
-    switch (columns) {
-    case 1: weighAcross<1>(rb, g, start, begin, across, columns, count, out); break;
-    case 2: weighAcross<2>(rb, g, start, begin, across, columns, count, out); break;
-    case 3: weighAcross<3>(rb, g, start, begin, across, columns, count, out); break;
-    default: weighAcross<0>(rb, g, start, begin, across, columns, count, out); break;
-    }
+    scale(picture, QRect(target().topLeft() + QPoint(from, row), QSize(count, 1)), out, count);
 }
 
 } // namespace stukniecia

@@ -27,20 +27,19 @@ namespace stukniecia {
 // exactly those of one weighted sum over the area; each picture row is
 // weighed once for the two or three view rows that cover it, and red and
 // blue go through one 64-bit multiplication. A run of a few view pixels
-// in one row (what a line reaches there) is summed the other way round,
-// down each picture column it reaches and then across, so that
-// neighbouring view pixels share the column they both cover, over windows
-// of a fixed number of pixels each way, so that the loops unroll. Where
-// every view pixel covers two or three picture pixels each way (near 1:1)
-// and SSE2 is there (always on x86-64), the four colours of a pixel go
-// through 16-bit multiply-adds together, with the same whole sums, each
-// view row and view pixel over its own two or three: callgrind, over a
-// 100-guest run shown at 0.94 (bench_window_run 100 1 0.94 smooth,
-// offscreen), counts 456 million instructions in the runs, 44 a view pixel
-// in runs of about seven, where windows of three for all took 531 million
-// (and, measured at commit 03f3c41 in runs of 8, pixel by pixel 166 a view
-// pixel and the plain unrolled windows 103). How the window uses it, and
-// what it costs there, is in SmoothedPicture.
+// in one row (what a line reaches there), where every view pixel covers
+// two or three picture pixels each way (near 1:1) and SSE2 is there
+// (always on x86-64), is summed the other way round, down each picture
+// column it reaches and then across, so that neighbouring view pixels
+// share the column they both cover, the four colours of a pixel through
+// 16-bit multiply-adds together, each view row and view pixel over its own
+// two or three, with the same whole sums: callgrind, over a 100-guest run
+// shown at 0.94 (bench_window_run 100 1 0.94 smooth, offscreen), counts
+// 456 million instructions in the runs, 44 a view pixel in runs of about
+// seven, where windows of three for all took 531 million (and, measured at
+// commit 03f3c41 in runs of 8, pixel by pixel 166 a view pixel and plain
+// unrolled windows 103). Other runs take the two passes. How the window
+// uses it, and what it costs there, is in SmoothedPicture.
 class AreaScale : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target` (view pixels), no
@@ -54,8 +53,8 @@ public:
 
     // The same pixels for view columns [from, from + count) of view row
     // `row` (both from the target's top left): for the few view pixels a
-    // line reaches in a row, where the two passes would cost more in
-    // setting up than in summing. Not from two threads at once either.
+    // line reaches in a row, where near 1:1 the two passes would cost more
+    // in setting up than in summing. Not from two threads at once either.
     void averageRun(const Snapshot& picture, int row, int from, int count, Pixel* out) const;
 
 private:
@@ -78,12 +77,6 @@ private:
         std::vector<std::uint16_t> weights;
         std::vector<Extra> extras;   // in view order
         std::vector<int> extrasFrom; // each view pixel's first extra, then their count
-        // The same weights over `most` picture pixels from `window[v]`,
-        // kept inside the picture, 0 where the view pixel does not reach:
-        // a run sums a fixed number of pixels for every view pixel, the
-        // loops unrolled, with no count to branch on.
-        std::vector<int> window;
-        std::vector<std::uint16_t> windowWeights;
     };
     static Taps tapsOf(int viewSide, int pictureSide);
 
@@ -99,7 +92,6 @@ private:
     // One view row's picture rows, in order.
     mutable std::vector<const std::uint64_t*> redBlueRows_;
     mutable std::vector<const std::uint32_t*> greenRows_;
-    mutable std::vector<const Pixel*> pictureRows_;
 };
 
 } // namespace stukniecia

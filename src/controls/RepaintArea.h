@@ -49,15 +49,6 @@ public:
     // Every rectangle added lies inside; band by band, top to bottom.
     QRegion region() const;
 
-    // The same rectangles, bands in no order.
-    template <class F>
-    void forEachRect(F&& f) const
-    {
-        for (int band : touched_)
-            for (const Part& part : bands_[std::size_t(band)])
-                f(QRect(part.begin, band * bandHeight_, part.end - part.begin, bandHeight_));
-    }
-
 private:
     struct Part {
         int begin = 0; // columns begin .. end-1

@@ -1,6 +1,7 @@
 #include "SmoothedPictureTest.h"
 
 #include "AreaScale.h"
+#include "Bitmap.h"
 #include "LineRuns.h"
 #include "SmoothedPicture.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 using stukniecia::AreaScale;
+using stukniecia::Bitmap;
 using stukniecia::ChangedArea;
 using stukniecia::LineRuns;
 using stukniecia::Pixel;
@@ -18,47 +20,33 @@ using stukniecia::Point;
 using stukniecia::Rect;
 using stukniecia::SmoothedPicture;
 using stukniecia::Snapshot;
-using stukniecia::SnapshotChanges;
 
 namespace {
 
-// A picture drawn on step by step, each step handed over with what it
-// changed, as a bitmap hands its pictures to the view.
+// A picture drawn on step by step in the scene's bitmap, each step's
+// lines and boxes handed over with what they changed.
 class Drawing {
 public:
-    explicit Drawing(QSize size) : size_(size), pixels_(std::size_t(size.width()) * size.height(), 0xFFFFFFFF) {}
+    explicit Drawing(QSize size) { bitmap_.setSize(size.width(), size.height(), 0xFFFFFFFF); }
 
     void line(Point from, Point to, Pixel colour)
     {
-        const LineRuns runs(from, to, size_.width(), size_.height());
-        runs.forEach([&](int y, int x0, int x1) { std::fill(at(x0, y), at(x1, y), colour); });
-        changes_.push_back(ChangedArea::line(from, to, runs.bounds()));
+        const LineRuns runs(from, to, bitmap_.width(), bitmap_.height());
+        const Bitmap::Write out = bitmap_.write(ChangedArea::line(from, to, runs.bounds()));
+        runs.forEach([&](int y, int x0, int x1) { std::fill_n(out.span(y, x0, x1), x1 - x0, colour); });
     }
 
     void box(const Rect& r, Pixel colour)
     {
+        const Bitmap::Write out = bitmap_.write(ChangedArea::box(r));
         for (int y = r.top; y < r.bottom; ++y)
-            std::fill(at(r.left, y), at(r.right, y), colour);
-        changes_.push_back(ChangedArea::box(r));
+            std::fill_n(out.span(y, r.left, r.right), r.right - r.left, colour);
     }
 
-    Snapshot handOver()
-    {
-        auto changes = std::make_shared<SnapshotChanges>();
-        changes->since = serial_;
-        changes->areas = std::move(changes_);
-        changes_.clear();
-        return Snapshot(std::make_shared<std::vector<Pixel>>(pixels_), size_.width(), size_.height(), ++serial_,
-                        std::move(changes));
-    }
+    Snapshot handOver() { return bitmap_.snapshot(); }
 
 private:
-    Pixel* at(int x, int y) { return pixels_.data() + std::size_t(y) * size_.width() + x; }
-
-    QSize size_;
-    std::vector<Pixel> pixels_;
-    std::vector<ChangedArea> changes_;
-    std::uint64_t serial_ = 0;
+    Bitmap bitmap_;
 };
 
 // What the kept view shows of the whole target.
