@@ -1,4 +1,4 @@
-#include "PairedRatios.h"
+#include "bench/PairedRatios.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "PairedRuns.h"
+#include "bench/PairedRuns.h"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 // Two sides of a comparison run in turns, each pair the other one first, so
 // that what the shared machine does meanwhile falls on both alike.
 
-#include "PairedRatios.h"
+#include "bench/PairedRatios.h"
 
 #include <benchmark/benchmark.h>
 

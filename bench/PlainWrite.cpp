@@ -1,4 +1,4 @@
-#include "PlainWrite.h"
+#include "bench/PlainWrite.h"
 
 #include <cerrno>
 

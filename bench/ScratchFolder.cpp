@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "bench/ScratchFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

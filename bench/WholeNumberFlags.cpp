@@ -1,4 +1,4 @@
-#include "WholeNumberFlags.h"
+#include "bench/WholeNumberFlags.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "XvfbDisplay.h"
+#include "bench/XvfbDisplay.h"
 
 #include <csignal>
 #include <string>

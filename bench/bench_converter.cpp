@@ -4,15 +4,15 @@
 // changed span through a context of its width), per picture of a 50-guest
 // run, the four taking turns; ratios of swscale's time over ours per block
 // of 100 pictures, their median and quartiles. --guests=N (default 50).
-#include "RunDrawing.h"
-#include "Yuv420Converter.h"
+#include "export/Yuv420Converter.h"
+#include "render/RunDrawing.h"
 
 extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "PairedRatios.h"
-#include "WholeNumberFlags.h"
+#include "bench/PairedRatios.h"
+#include "bench/WholeNumberFlags.h"
 
 #include <benchmark/benchmark.h>
 

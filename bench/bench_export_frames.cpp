@@ -16,16 +16,16 @@
 // Each pair gives a ratio, frames per second of the export over the plain
 // writer's; the counters are the median of the ratios and their quartiles.
 // --pairs=N (default 3), --guests=N (default 50).
-#include "BmpBuffer.h"
-#include "BmpFile.h"
-#include "Export.h"
-#include "ExportOptions.h"
-#include "RunDrawing.h"
+#include "export/Export.h"
+#include "export/ExportOptions.h"
+#include "frames/BmpBuffer.h"
+#include "frames/BmpFile.h"
+#include "render/RunDrawing.h"
 
-#include "PairedRuns.h"
-#include "PlainWrite.h"
-#include "ScratchFolder.h"
-#include "WholeNumberFlags.h"
+#include "bench/PairedRuns.h"
+#include "bench/PlainWrite.h"
+#include "bench/ScratchFolder.h"
+#include "bench/WholeNumberFlags.h"
 
 #include <benchmark/benchmark.h>
 

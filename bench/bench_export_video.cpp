@@ -23,21 +23,21 @@
 // encoder's alone; the counters are the median of the ratios and their
 // quartiles. --pairs=N (default 3), --video_guests=N (default 100),
 // --gif_guests=N (default 50).
-#include "BmpFile.h"
-#include "Export.h"
-#include "ExportOptions.h"
-#include "FfmpegHandles.h"
-#include "GifPalette.h"
-#include "PaletteConverter.h"
-#include "RunDrawing.h"
-#include "VideoCodec.h"
-#include "VideoFormat.h"
-#include "VideoOutput.h"
-#include "Yuv420Converter.h"
+#include "export/Export.h"
+#include "export/ExportOptions.h"
+#include "export/FfmpegHandles.h"
+#include "export/GifPalette.h"
+#include "export/PaletteConverter.h"
+#include "export/VideoCodec.h"
+#include "export/VideoFormat.h"
+#include "export/VideoOutput.h"
+#include "export/Yuv420Converter.h"
+#include "frames/BmpFile.h"
+#include "render/RunDrawing.h"
 
-#include "PairedRuns.h"
-#include "ScratchFolder.h"
-#include "WholeNumberFlags.h"
+#include "bench/PairedRuns.h"
+#include "bench/ScratchFolder.h"
+#include "bench/WholeNumberFlags.h"
 
 #include <benchmark/benchmark.h>
 

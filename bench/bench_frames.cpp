@@ -39,19 +39,19 @@
 // The files go to a fresh folder under $TMPDIR (or /tmp), which is removed at
 // the end; a benchmark whose folder has too little room is skipped with an
 // error. --gb_per_side=N sets the amount (default 3).
-#include "Bitmap.h"
-#include "BmpBuffer.h"
-#include "BmpFile.h"
-#include "Canvas.h"
-#include "FontLibrary.h"
-#include "FrameFiles.h"
-#include "FrameWriter.h"
-#include "Failure.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Canvas.h"
+#include "canvas/FontLibrary.h"
+#include "failure/Failure.h"
+#include "frames/BmpBuffer.h"
+#include "frames/BmpFile.h"
+#include "frames/FrameFiles.h"
+#include "frames/FrameWriter.h"
 
-#include "PairedRatios.h"
-#include "PlainWrite.h"
-#include "ScratchFolder.h"
-#include "UnnamedFilesRefused.h"
+#include "bench/PairedRatios.h"
+#include "bench/PlainWrite.h"
+#include "bench/ScratchFolder.h"
+#include "tests/support/UnnamedFilesRefused.h"
 
 #include <benchmark/benchmark.h>
 

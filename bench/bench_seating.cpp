@@ -1,12 +1,12 @@
 // Cost of seating the guests at a start, and of finding out that they cannot
 // all be seated; and, over many seeds, which counts seat always, sometimes or
 // never (SeatedOverSeeds).
-#include "ModelErrors.h"
-#include "Random.h"
-#include "Scene.h"
-#include "Seating.h"
+#include "model/ModelErrors.h"
+#include "model/Random.h"
+#include "model/Scene.h"
+#include "model/Seating.h"
 
-#include "WholeNumberFlags.h"
+#include "bench/WholeNumberFlags.h"
 
 #include <benchmark/benchmark.h>
 

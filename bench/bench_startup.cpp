@@ -8,8 +8,8 @@
 // preparation adds to the ratio. Reported: the median of each with its
 // quartiles, and each side's median time for scale. Runs on xcb in a virtual
 // X server of the benchmark's own, and offscreen.
-#include "ChildProcess.h"
-#include "XvfbDisplay.h"
+#include "bench/ChildProcess.h"
+#include "bench/XvfbDisplay.h"
 
 #include <benchmark/benchmark.h>
 

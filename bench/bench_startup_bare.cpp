@@ -1,5 +1,5 @@
 // A bare Qt window started the same way, ended at its first paint.
-#include "bench_startup_probe.h"
+#include "bench/bench_startup_probe.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,10 +2,10 @@
 // the first paint of its window. With --unprepared, the same without the
 // preparation (Qt's Polish texts and the Tahoma-compatible faces), so that
 // its share of the start-up can be told apart.
-#include "bench_startup_probe.h"
+#include "bench/bench_startup_probe.h"
 
-#include "TForm1.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "ui/TForm1.h"
 
 #include <QApplication>
 

@@ -5,13 +5,13 @@
 // ClinkTickAgainstPlainLoop sets the tick against its floor: a plain loop
 // that draws the same line into a uint32_t buffer and copies a caption cell
 // prepared beforehand, the two taking turns in rounds of the same clinks.
-#include "FontLibrary.h"
-#include "PairedRatios.h"
-#include "Random.h"
-#include "Scene.h"
-#include "SceneBitmap.h"
-#include "Seating.h"
-#include "Sequencer.h"
+#include "bench/PairedRatios.h"
+#include "canvas/FontLibrary.h"
+#include "model/Random.h"
+#include "model/Scene.h"
+#include "model/Seating.h"
+#include "model/Sequencer.h"
+#include "render/SceneBitmap.h"
 
 #include <benchmark/benchmark.h>
 

@@ -22,9 +22,9 @@
 // - ScaledAgainstOneToOne: the picture shown at 0.94 (a 1920 × 1080
 //   screen's fit), picked pixel by pixel and smoothed (--smooth), against
 //   the same run shown at 1:1, and smoothed against picked.
-#include "ChildProcess.h"
-#include "PairedRatios.h"
-#include "XvfbDisplay.h"
+#include "bench/ChildProcess.h"
+#include "bench/PairedRatios.h"
+#include "bench/XvfbDisplay.h"
 
 #include <benchmark/benchmark.h>
 

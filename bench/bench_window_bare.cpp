@@ -2,7 +2,7 @@
 // window of the same size that only runs a 1 ms Qt::PreciseTimer, as many
 // timeouts as the window's run has ticks, and does nothing on them. What it
 // costs per tick is the event loop's and the timer's share of every tick.
-#include "bench_window_figures.h"
+#include "bench/bench_window_figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

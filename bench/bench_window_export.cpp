@@ -7,10 +7,10 @@
 // of ticks per second (video to alone, load to alone) with quartiles, the
 // ticks per second of each side, the GUI thread's CPU per tick, and the
 // share of the video made in the three seconds measured.
-#include "ChildProcess.h"
-#include "PairedRatios.h"
-#include "ScratchFolder.h"
-#include "XvfbDisplay.h"
+#include "bench/ChildProcess.h"
+#include "bench/PairedRatios.h"
+#include "bench/ScratchFolder.h"
+#include "bench/XvfbDisplay.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,13 +9,13 @@
 // exits 1 when the run or the video did not go on through the whole window.
 //
 //   bench_window_export_run alone|video|load <scratch folder>
-#include "ImageView.h"
-#include "SaveFilePicker.h"
-#include "TForm1.h"
-#include "Timer.h"
-#include "TrackBar.h"
-#include "VideoProgressDialog.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "controls/ImageView.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "ui/SaveFilePicker.h"
+#include "ui/TForm1.h"
+#include "ui/VideoProgressDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,13 +8,13 @@
 // drawImage. Prints the figures of bench_window_figures.h.
 //
 //   bench_window_qpainter [guests [seed]]
-#include "bench_window_figures.h"
+#include "bench/bench_window_figures.h"
 
-#include "Random.h"
-#include "Scene.h"
-#include "Seating.h"
-#include "Sequencer.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "model/Random.h"
+#include "model/Scene.h"
+#include "model/Seating.h"
+#include "model/Sequencer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,13 +8,13 @@
 // With a scale above 0, the window is resized after the start so that the
 // picture is shown at that scale (0.94 is what a 1920 × 1080 screen gives);
 // with "smooth", as --smooth opens it ("Wygładzaj obraz").
-#include "bench_window_figures.h"
+#include "bench/bench_window_figures.h"
 
-#include "ImageView.h"
-#include "TForm1.h"
-#include "Timer.h"
-#include "TrackBar.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "controls/ImageView.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // read, byte for byte, and the reader of files must agree with the reader
 // of bytes in memory. The tests lean on that strictness: a frame written
 // wrong in any byte must not pass for a picture.
-#include "BmpFile.h"
-#include "BmpReader.h"
+#include "frames/BmpFile.h"
+#include "tests/frames/BmpReader.h"
 
 #include <algorithm>
 #include <cstdint>

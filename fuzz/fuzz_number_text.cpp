@@ -2,7 +2,7 @@
 // wholeNumber (--guests, --seed) and decimalNumber (--fps, --hold). The input
 // is taken as UTF-8, as an argument arrives in a UTF-8 locale; invalid
 // sequences become U+FFFD.
-#include "NumberText.h"
+#include "app/NumberText.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // parseSpinText against a plain reading of the rules it implements. The input
 // is taken as UTF-8, as text pasted into the field would arrive; invalid
 // sequences become U+FFFD.
-#include "SpinText.h"
+#include "controls/SpinText.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "FileNameText.h"
-#include "NumberText.h"
-#include "SeatingCapacity.h"
-#include "VideoFormat.h"
+#include "app/NumberText.h"
+#include "export/VideoFormat.h"
+#include "model/SeatingCapacity.h"
+#include "ui/FileNameText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

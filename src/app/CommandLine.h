@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExportOptions.h"
-#include "UserLanguage.h"
-#include "WindowOptions.h"
+#include "export/ExportOptions.h"
+#include "language/UserLanguage.h"
+#include "ui/WindowOptions.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "DisplayWatch.h"
+#include "app/DisplayWatch.h"
 
-#include "ExitStatus.h"
-#include "Failure.h"
-#include "FileName.h"
-#include "Translation.h"
+#include "export/ExitStatus.h"
+#include "failure/Failure.h"
+#include "frames/FileName.h"
+#include "language/Translation.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h> // xcb_poll_for_reply: a reply without waiting for it

@@ -1,16 +1,16 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "CommandLine.h"
-#include "DisplayWatch.h"
-#include "ExitStatus.h"
-#include "ExportProgram.h"
-#include "Failure.h"
-#include "ScreenScale.h"
-#include "SystemErrorText.h"
-#include "TForm1.h"
-#include "Translation.h"
-#include "UserLanguage.h"
-#include "WindowStartup.h"
+#include "app/CommandLine.h"
+#include "app/DisplayWatch.h"
+#include "app/ScreenScale.h"
+#include "app/WindowStartup.h"
+#include "export/ExitStatus.h"
+#include "export/ExportProgram.h"
+#include "failure/Failure.h"
+#include "frames/SystemErrorText.h"
+#include "language/Translation.h"
+#include "language/UserLanguage.h"
+#include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QCoreApplication>

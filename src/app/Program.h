@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowOptions.h"
+#include "ui/WindowOptions.h"
 
 namespace stukniecia {
 

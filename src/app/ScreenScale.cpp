@@ -1,8 +1,8 @@
-#include "ScreenScale.h"
+#include "app/ScreenScale.h"
 
-#include "Failure.h"
-#include "FileName.h"
-#include "Translation.h"
+#include "failure/Failure.h"
+#include "frames/FileName.h"
+#include "language/Translation.h"
 
 #include <QByteArray>
 #include <QList>

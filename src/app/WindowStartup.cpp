@@ -1,10 +1,10 @@
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
 
-#include "ExitStatus.h"
-#include "TahomaFaces.h"
-#include "Translation.h"
-#include "UserLanguage.h"
-#include "WindowFit.h"
+#include "canvas/TahomaFaces.h"
+#include "controls/WindowFit.h"
+#include "export/ExitStatus.h"
+#include "language/Translation.h"
+#include "language/UserLanguage.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "Export.h"
-#include "ExitStatus.h"
-#include "FileSizeSignal.h"
-#include "UserLanguage.h"
+#include "app/CommandLine.h"
+#include "export/ExitStatus.h"
+#include "export/Export.h"
+#include "frames/FileSizeSignal.h"
+#include "language/UserLanguage.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "FileSizeSignal.h"
-#include "Program.h"
-#include "UserLanguage.h"
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "frames/FileSizeSignal.h"
+#include "language/UserLanguage.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "canvas/Bitmap.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChangedArea.h"
-#include "Pixel.h"
-#include "PixelBufferPool.h"
-#include "Snapshot.h"
+#include "canvas/ChangedArea.h"
+#include "canvas/Pixel.h"
+#include "canvas/PixelBufferPool.h"
+#include "canvas/Snapshot.h"
 
 #include <cassert>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "Canvas.h"
+#include "canvas/Canvas.h"
 
-#include "EllipseRows.h"
-#include "LineRuns.h"
-#include "Utf8.h"
+#include "canvas/EllipseRows.h"
+#include "canvas/LineRuns.h"
+#include "canvas/Utf8.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Brush.h"
-#include "Font.h"
-#include "Pen.h"
-#include "Point.h"
-#include "Rect.h"
-#include "Typefaces.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Brush.h"
+#include "canvas/Font.h"
+#include "canvas/Pen.h"
+#include "canvas/Point.h"
+#include "canvas/Rect.h"
+#include "canvas/Typefaces.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LineRuns.h"
-#include "Point.h"
-#include "Rect.h"
+#include "canvas/LineRuns.h"
+#include "canvas/Point.h"
+#include "canvas/Rect.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "EllipseRows.h"
+#include "canvas/EllipseRows.h"
 
-#include "WideMath.h"
+#include "canvas/WideMath.h"
 
 namespace stukniecia {
 

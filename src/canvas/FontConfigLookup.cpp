@@ -1,7 +1,7 @@
-#include "FontConfigLookup.h"
+#include "canvas/FontConfigLookup.h"
 
-#include "Failure.h"
-#include "Translation.h"
+#include "failure/Failure.h"
+#include "language/Translation.h"
 
 #include <fontconfig/fontconfig.h>
 

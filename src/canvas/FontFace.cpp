@@ -1,7 +1,7 @@
-#include "FontFace.h"
+#include "canvas/FontFace.h"
 
-#include "Failure.h"
-#include "Translation.h"
+#include "failure/Failure.h"
+#include "language/Translation.h"
 
 namespace stukniecia {
 

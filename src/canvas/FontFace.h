@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FreeTypeHandles.h"
-#include "Glyph.h"
-#include "Typeface.h"
+#include "canvas/FreeTypeHandles.h"
+#include "canvas/Glyph.h"
+#include "canvas/Typeface.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "FontLibrary.h"
+#include "canvas/FontLibrary.h"
 
-#include "FontConfigLookup.h"
-#include "Failure.h"
-#include "Translation.h"
+#include "canvas/FontConfigLookup.h"
+#include "failure/Failure.h"
+#include "language/Translation.h"
 
 #include <filesystem>
 

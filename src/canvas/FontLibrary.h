@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FontFace.h"
-#include "FreeTypeHandles.h"
-#include "Typefaces.h"
+#include "canvas/FontFace.h"
+#include "canvas/FreeTypeHandles.h"
+#include "canvas/Typefaces.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "FreeTypeHandles.h"
+#include "canvas/FreeTypeHandles.h"
 
-#include "Failure.h"
-#include "Translation.h"
+#include "failure/Failure.h"
+#include "language/Translation.h"
 
 namespace stukniecia {
 

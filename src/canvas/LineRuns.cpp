@@ -1,6 +1,6 @@
-#include "LineRuns.h"
+#include "canvas/LineRuns.h"
 
-#include "WideMath.h"
+#include "canvas/WideMath.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Point.h"
-#include "Rect.h"
-#include "WideMath.h"
+#include "canvas/Point.h"
+#include "canvas/Rect.h"
+#include "canvas/WideMath.h"
 
 #include <cstdint>
 

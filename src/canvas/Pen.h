@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pixel.h"
+#include "canvas/Pixel.h"
 
 namespace stukniecia {
 

@@ -1,4 +1,4 @@
-#include "PictureTrail.h"
+#include "canvas/PictureTrail.h"
 
 namespace stukniecia {
 

@@ -1,4 +1,4 @@
-#include "PixelBufferPool.h"
+#include "canvas/PixelBufferPool.h"
 
 #include <algorithm>
 #include <cassert>

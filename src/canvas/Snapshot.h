@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChangedArea.h"
-#include "Pixel.h"
-#include "Rect.h"
+#include "canvas/ChangedArea.h"
+#include "canvas/Pixel.h"
+#include "canvas/Rect.h"
 
 #include <cassert>
 #include <cstdint>

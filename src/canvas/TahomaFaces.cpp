@@ -1,4 +1,4 @@
-#include "TahomaFaces.h"
+#include "canvas/TahomaFaces.h"
 
 #include <fontconfig/fontconfig.h>
 

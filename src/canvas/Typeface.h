@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Glyph.h"
+#include "canvas/Glyph.h"
 
 #include <string_view>
 

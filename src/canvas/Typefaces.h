@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Typeface.h"
+#include "canvas/Typeface.h"
 
 #include <memory>
 #include <string>

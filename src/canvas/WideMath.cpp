@@ -1,4 +1,4 @@
-#include "WideMath.h"
+#include "canvas/WideMath.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "AreaScale.h"
+#include "controls/AreaScale.h"
 
 #include <algorithm>
 #include <cassert>

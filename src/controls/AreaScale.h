@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureScale.h"
+#include "controls/PictureScale.h"
 
 #include <cstdint>
 #include <vector>

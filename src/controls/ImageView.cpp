@@ -1,6 +1,6 @@
-#include "ImageView.h"
+#include "controls/ImageView.h"
 
-#include "PictureFit.h"
+#include "controls/PictureFit.h"
 
 #include <QImage>
 #include <QMouseEvent>

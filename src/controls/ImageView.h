@@ -1,11 +1,11 @@
 #pragma once
 
-#include "NearestScale.h"
-#include "PictureScale.h"
-#include "PictureTrail.h"
-#include "RepaintArea.h"
-#include "SmoothedPicture.h"
-#include "Snapshot.h"
+#include "canvas/PictureTrail.h"
+#include "canvas/Snapshot.h"
+#include "controls/NearestScale.h"
+#include "controls/PictureScale.h"
+#include "controls/RepaintArea.h"
+#include "controls/SmoothedPicture.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "NearestScale.h"
+#include "controls/NearestScale.h"
 
-#include "WideMath.h"
+#include "canvas/WideMath.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "PictureFit.h"
+#include "controls/PictureFit.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pixel.h"
-#include "Snapshot.h"
+#include "canvas/Pixel.h"
+#include "canvas/Snapshot.h"
 
 #include <QRect>
 #include <QSize>

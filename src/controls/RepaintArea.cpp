@@ -1,4 +1,4 @@
-#include "RepaintArea.h"
+#include "controls/RepaintArea.h"
 
 #include <algorithm>
 

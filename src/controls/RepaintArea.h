@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChangedArea.h"
+#include "canvas/ChangedArea.h"
 
 #include <QRect>
 #include <QRegion>

@@ -1,4 +1,4 @@
-#include "SmoothedPicture.h"
+#include "controls/SmoothedPicture.h"
 
 #include <algorithm>
 #include <cassert>

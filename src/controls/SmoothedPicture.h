@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AreaScale.h"
-#include "ChangedArea.h"
-#include "PictureTrail.h"
+#include "canvas/ChangedArea.h"
+#include "canvas/PictureTrail.h"
+#include "controls/AreaScale.h"
 
 #include <QRect>
 

@@ -1,7 +1,7 @@
-#include "SpinEdit.h"
+#include "controls/SpinEdit.h"
 
-#include "SpinRepeatStyle.h"
-#include "SpinText.h"
+#include "controls/SpinRepeatStyle.h"
+#include "controls/SpinText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "SpinRepeatStyle.h"
+#include "controls/SpinRepeatStyle.h"
 
 namespace stukniecia {
 

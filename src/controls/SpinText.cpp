@@ -1,4 +1,4 @@
-#include "SpinText.h"
+#include "controls/SpinText.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "TickSchedule.h"
+#include "controls/TickSchedule.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TickSchedule.h"
+#include "controls/TickSchedule.h"
 
 #include <QElapsedTimer>
 #include <QObject>

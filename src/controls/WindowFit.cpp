@@ -1,4 +1,4 @@
-#include "WindowFit.h"
+#include "controls/WindowFit.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "ByteCount.h"
+#include "export/ByteCount.h"
 
-#include "Translation.h"
+#include "language/Translation.h"
 
 namespace stukniecia {
 

@@ -1,14 +1,14 @@
-#include "Export.h"
+#include "export/Export.h"
 
-#include "AtomicFile.h"
-#include "ExitStatus.h"
-#include "ExportRun.h"
-#include "ModelErrors.h"
-#include "ProgressLine.h"
-#include "Failure.h"
-#include "Random.h"
-#include "StopSignals.h"
-#include "Translation.h"
+#include "export/ExitStatus.h"
+#include "export/ExportRun.h"
+#include "export/ProgressLine.h"
+#include "export/StopSignals.h"
+#include "failure/Failure.h"
+#include "frames/AtomicFile.h"
+#include "language/Translation.h"
+#include "model/ModelErrors.h"
+#include "model/Random.h"
 
 #include <cerrno>
 #include <csignal>

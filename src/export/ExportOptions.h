@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StartColours.h"
+#include "render/StartColours.h"
 
 #include <cstdint>
 #include <optional>

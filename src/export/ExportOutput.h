@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunFrame.h"
+#include "export/RunFrame.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "ExportProgram.h"
+#include "export/ExportProgram.h"
 
-#include "Failure.h"
-#include "Translation.h"
+#include "failure/Failure.h"
+#include "language/Translation.h"
 
 #include <climits>
 #include <optional>

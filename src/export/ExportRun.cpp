@@ -1,14 +1,14 @@
-#include "ExportRun.h"
+#include "export/ExportRun.h"
 
-#include "Failure.h"
-#include "FileName.h"
-#include "FrameFilesOutput.h"
-#include "ModelErrors.h"
-#include "TahomaFaces.h"
-#include "Translation.h"
-#include "VideoEncoder.h"
-#include "VideoFormat.h"
-#include "VideoOutput.h"
+#include "canvas/TahomaFaces.h"
+#include "export/FrameFilesOutput.h"
+#include "export/VideoEncoder.h"
+#include "export/VideoFormat.h"
+#include "export/VideoOutput.h"
+#include "failure/Failure.h"
+#include "frames/FileName.h"
+#include "language/Translation.h"
+#include "model/ModelErrors.h"
 
 #include <cassert>
 #include <new>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ExportOptions.h"
-#include "ExportOutput.h"
-#include "RunDrawing.h"
-#include "RunFrame.h"
+#include "export/ExportOptions.h"
+#include "export/ExportOutput.h"
+#include "export/RunFrame.h"
+#include "render/RunDrawing.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "FfmpegErrorText.h"
+#include "export/FfmpegErrorText.h"
 
-#include "SystemErrorText.h"
-#include "Translation.h"
+#include "frames/SystemErrorText.h"
+#include "language/Translation.h"
 
 extern "C" {
 #include <libavutil/error.h>

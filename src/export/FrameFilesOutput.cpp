@@ -1,13 +1,13 @@
-#include "FrameFilesOutput.h"
+#include "export/FrameFilesOutput.h"
 
-#include "BmpFile.h"
-#include "ByteCount.h"
-#include "Failure.h"
-#include "FileName.h"
-#include "ForceDirectories.h"
-#include "FrameFiles.h"
-#include "SystemErrorText.h"
-#include "Translation.h"
+#include "export/ByteCount.h"
+#include "failure/Failure.h"
+#include "frames/BmpFile.h"
+#include "frames/FileName.h"
+#include "frames/ForceDirectories.h"
+#include "frames/FrameFiles.h"
+#include "frames/SystemErrorText.h"
+#include "language/Translation.h"
 
 #include <cassert>
 #include <cerrno>

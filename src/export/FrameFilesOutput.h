@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExportOutput.h"
-#include "FrameWriter.h"
-#include "RunDrawing.h"
+#include "export/ExportOutput.h"
+#include "frames/FrameWriter.h"
+#include "render/RunDrawing.h"
 
 #include <atomic>
 #include <cstdint>

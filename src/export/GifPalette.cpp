@@ -1,7 +1,7 @@
-#include "GifPalette.h"
+#include "export/GifPalette.h"
 
-#include "PictureTrail.h"
-#include "RunDrawing.h"
+#include "canvas/PictureTrail.h"
+#include "render/RunDrawing.h"
 
 #include <algorithm>
 #include <limits>

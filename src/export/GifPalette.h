@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColourMap.h"
-#include "Pixel.h"
-#include "StartColours.h"
+#include "canvas/Pixel.h"
+#include "export/ColourMap.h"
+#include "render/StartColours.h"
 
 #include <array>
 #include <atomic>

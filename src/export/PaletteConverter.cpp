@@ -1,4 +1,4 @@
-#include "PaletteConverter.h"
+#include "export/PaletteConverter.h"
 
 #include <algorithm>
 #include <cassert>

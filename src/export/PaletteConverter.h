@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColourMap.h"
-#include "GifPalette.h"
-#include "PictureTrail.h"
-#include "Snapshot.h"
+#include "canvas/PictureTrail.h"
+#include "canvas/Snapshot.h"
+#include "export/ColourMap.h"
+#include "export/GifPalette.h"
 
 #include <array>
 #include <cstdint>

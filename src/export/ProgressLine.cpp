@@ -1,6 +1,6 @@
-#include "ProgressLine.h"
+#include "export/ProgressLine.h"
 
-#include "Translation.h"
+#include "language/Translation.h"
 
 #include <cassert>
 #include <cstdio>

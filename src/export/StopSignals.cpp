@@ -1,4 +1,4 @@
-#include "StopSignals.h"
+#include "export/StopSignals.h"
 
 #include <cerrno>
 

@@ -1,9 +1,9 @@
-#include "VideoCodec.h"
+#include "export/VideoCodec.h"
 
-#include "FfmpegErrorText.h"
-#include "SystemErrorText.h"
-#include "Translation.h"
-#include "Yuv420Converter.h"
+#include "export/FfmpegErrorText.h"
+#include "export/Yuv420Converter.h"
+#include "frames/SystemErrorText.h"
+#include "language/Translation.h"
 
 #include <algorithm>
 #include <cassert>

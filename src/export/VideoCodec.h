@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExportOptions.h"
-#include "FfmpegHandles.h"
-#include "VideoFormat.h"
+#include "export/ExportOptions.h"
+#include "export/FfmpegHandles.h"
+#include "export/VideoFormat.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "VideoEncoder.h"
+#include "export/VideoEncoder.h"
 
-#include "Failure.h"
-#include "FfmpegErrorText.h"
-#include "SystemErrorText.h"
-#include "Translation.h"
-#include "VideoCodec.h"
+#include "export/FfmpegErrorText.h"
+#include "export/VideoCodec.h"
+#include "failure/Failure.h"
+#include "frames/SystemErrorText.h"
+#include "language/Translation.h"
 
 extern "C" {
 #include <libavutil/log.h>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "ExportOptions.h"
-#include "FfmpegHandles.h"
-#include "GifPalette.h"
-#include "PaletteConverter.h"
-#include "PictureTrail.h"
-#include "Snapshot.h"
-#include "VideoFormat.h"
-#include "Yuv420Converter.h"
+#include "canvas/PictureTrail.h"
+#include "canvas/Snapshot.h"
+#include "export/ExportOptions.h"
+#include "export/FfmpegHandles.h"
+#include "export/GifPalette.h"
+#include "export/PaletteConverter.h"
+#include "export/VideoFormat.h"
+#include "export/Yuv420Converter.h"
+#include "frames/AtomicFile.h"
 
 #include <cstdint>
 #include <exception>

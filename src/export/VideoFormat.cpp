@@ -1,4 +1,4 @@
-#include "VideoFormat.h"
+#include "export/VideoFormat.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "VideoOutput.h"
+#include "export/VideoOutput.h"
 
-#include "FileName.h"
-#include "Translation.h"
+#include "frames/FileName.h"
+#include "language/Translation.h"
 
 #include <algorithm>
 #include <cmath>

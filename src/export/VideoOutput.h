@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ExportOptions.h"
-#include "ExportOutput.h"
-#include "RunDrawing.h"
-#include "VideoEncoder.h"
+#include "export/ExportOptions.h"
+#include "export/ExportOutput.h"
+#include "export/VideoEncoder.h"
+#include "render/RunDrawing.h"
 
 #include <atomic>
 #include <string>

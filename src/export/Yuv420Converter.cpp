@@ -1,4 +1,4 @@
-#include "Yuv420Converter.h"
+#include "export/Yuv420Converter.h"
 
 #include <algorithm>
 #include <cassert>

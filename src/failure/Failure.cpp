@@ -1,4 +1,4 @@
-#include "Failure.h"
+#include "failure/Failure.h"
 
 namespace stukniecia {
 

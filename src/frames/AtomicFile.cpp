@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "frames/AtomicFile.h"
 
-#include "SystemErrorText.h"
+#include "frames/SystemErrorText.h"
 
 #include <atomic>
 #include <cassert>

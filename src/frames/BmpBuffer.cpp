@@ -1,6 +1,6 @@
-#include "BmpBuffer.h"
+#include "frames/BmpBuffer.h"
 
-#include "BmpFile.h"
+#include "frames/BmpFile.h"
 
 namespace stukniecia {
 

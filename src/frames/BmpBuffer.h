@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureTrail.h"
-#include "Snapshot.h"
+#include "canvas/PictureTrail.h"
+#include "canvas/Snapshot.h"
 
 #include <cstddef>
 #include <cstdint>

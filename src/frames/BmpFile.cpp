@@ -1,4 +1,4 @@
-#include "BmpFile.h"
+#include "frames/BmpFile.h"
 
 #include <algorithm>
 #include <array>

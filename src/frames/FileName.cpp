@@ -1,4 +1,4 @@
-#include "FileName.h"
+#include "frames/FileName.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "FileSizeSignal.h"
+#include "frames/FileSizeSignal.h"
 
 #include <csignal>
 

@@ -1,8 +1,8 @@
-#include "ForceDirectories.h"
+#include "frames/ForceDirectories.h"
 
-#include "FileName.h"
-#include "SystemErrorText.h"
-#include "Translation.h"
+#include "frames/FileName.h"
+#include "frames/SystemErrorText.h"
+#include "language/Translation.h"
 
 #include <cerrno>
 

@@ -1,10 +1,10 @@
-#include "FrameWriter.h"
+#include "frames/FrameWriter.h"
 
-#include "AtomicFile.h"
-#include "ForceDirectories.h"
-#include "FrameFiles.h"
-#include "SystemErrorText.h"
-#include "Translation.h"
+#include "frames/AtomicFile.h"
+#include "frames/ForceDirectories.h"
+#include "frames/FrameFiles.h"
+#include "frames/SystemErrorText.h"
+#include "language/Translation.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BmpBuffer.h"
-#include "Snapshot.h"
+#include "canvas/Snapshot.h"
+#include "frames/BmpBuffer.h"
 
 #include <cstdint>
 #include <string>

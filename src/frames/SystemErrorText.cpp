@@ -1,7 +1,7 @@
-#include "SystemErrorText.h"
+#include "frames/SystemErrorText.h"
 
-#include "FileName.h"
-#include "Translation.h"
+#include "frames/FileName.h"
+#include "language/Translation.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "Translation.h"
+#include "language/Translation.h"
 
 #include <atomic>
 #include <cassert>

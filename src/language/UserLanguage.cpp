@@ -1,6 +1,6 @@
-#include "UserLanguage.h"
+#include "language/UserLanguage.h"
 
-#include "Translation.h"
+#include "language/Translation.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FreeRoom.h"
+#include "model/FreeRoom.h"
 
 #include <algorithm>
 #include <cassert>

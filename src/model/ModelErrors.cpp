@@ -1,7 +1,7 @@
-#include "ModelErrors.h"
+#include "model/ModelErrors.h"
 
-#include "SeatingCapacity.h"
-#include "Translation.h"
+#include "language/Translation.h"
+#include "model/SeatingCapacity.h"
 
 namespace stukniecia {
 

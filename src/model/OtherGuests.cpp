@@ -1,4 +1,4 @@
-#include "OtherGuests.h"
+#include "model/OtherGuests.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RMan.h"
-#include "SeatingArea.h"
+#include "model/RMan.h"
+#include "model/SeatingArea.h"
 
 #include <cassert>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "Scene.h"
+#include "model/Scene.h"
 
-#include "ModelErrors.h"
-#include "SceneSize.h"
-#include "SeatingCapacity.h"
+#include "model/ModelErrors.h"
+#include "model/SceneSize.h"
+#include "model/SeatingCapacity.h"
 
 #include <new>
 #include <stdexcept>

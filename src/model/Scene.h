@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RMan.h"
+#include "model/RMan.h"
 
 #include <cstdint>
 #include <vector>

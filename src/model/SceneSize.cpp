@@ -1,4 +1,4 @@
-#include "SceneSize.h"
+#include "model/SceneSize.h"
 
 #include <algorithm>
 #include <cmath>

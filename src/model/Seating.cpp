@@ -1,10 +1,10 @@
-#include "Seating.h"
+#include "model/Seating.h"
 
-#include "FreeRoom.h"
-#include "ModelErrors.h"
-#include "OtherGuests.h"
-#include "Random.h"
-#include "SeatingArea.h"
+#include "model/FreeRoom.h"
+#include "model/ModelErrors.h"
+#include "model/OtherGuests.h"
+#include "model/Random.h"
+#include "model/SeatingArea.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SceneSize.h"
+#include "model/SceneSize.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Sequencer.h"
+#include "model/Sequencer.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene.h"
+#include "model/Scene.h"
 
 namespace stukniecia {
 

@@ -1,7 +1,7 @@
-#include "RunDrawing.h"
+#include "render/RunDrawing.h"
 
-#include "Seating.h"
-#include "Sequencer.h"
+#include "model/Seating.h"
+#include "model/Sequencer.h"
 
 namespace stukniecia {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Random.h"
-#include "Scene.h"
-#include "SceneBitmap.h"
-#include "Snapshot.h"
-#include "StartColours.h"
+#include "canvas/Snapshot.h"
+#include "model/Random.h"
+#include "model/Scene.h"
+#include "render/SceneBitmap.h"
+#include "render/StartColours.h"
 
 #include <cstdint>
 

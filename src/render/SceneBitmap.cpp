@@ -1,4 +1,4 @@
-#include "SceneBitmap.h"
+#include "render/SceneBitmap.h"
 
 #include <string>
 

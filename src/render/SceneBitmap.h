@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "Scene.h"
-#include "Snapshot.h"
-#include "StartColours.h"
-#include "Typefaces.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Canvas.h"
+#include "canvas/Snapshot.h"
+#include "canvas/Typefaces.h"
+#include "model/Scene.h"
+#include "render/StartColours.h"
 
 #include <memory>
 #include <string_view>

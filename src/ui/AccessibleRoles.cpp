@@ -1,4 +1,4 @@
-#include "AccessibleRoles.h"
+#include "ui/AccessibleRoles.h"
 
 #include <QAccessibleWidget>
 #include <QString>

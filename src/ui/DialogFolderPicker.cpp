@@ -1,6 +1,6 @@
-#include "DialogFolderPicker.h"
+#include "ui/DialogFolderPicker.h"
 
-#include "FolderDialog.h"
+#include "ui/FolderDialog.h"
 
 namespace stukniecia {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FolderPicker.h"
+#include "ui/FolderPicker.h"
 
 namespace stukniecia {
 

@@ -1,4 +1,4 @@
-#include "DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

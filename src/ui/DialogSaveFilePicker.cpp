@@ -1,6 +1,6 @@
-#include "DialogSaveFilePicker.h"
+#include "ui/DialogSaveFilePicker.h"
 
-#include "SaveFileDialog.h"
+#include "ui/SaveFileDialog.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SaveFilePicker.h"
+#include "ui/SaveFilePicker.h"
 
 namespace stukniecia {
 

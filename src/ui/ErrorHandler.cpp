@@ -1,7 +1,7 @@
-#include "ErrorHandler.h"
+#include "ui/ErrorHandler.h"
 
-#include "ErrorText.h"
-#include "MessageBoxErrorDisplay.h"
+#include "ui/ErrorText.h"
+#include "ui/MessageBoxErrorDisplay.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErrorDisplay.h"
+#include "ui/ErrorDisplay.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "ErrorText.h"
+#include "ui/ErrorText.h"
 
-#include "Failure.h"
+#include "failure/Failure.h"
 
 #include <QFileInfo>
 

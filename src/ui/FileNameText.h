@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileName.h"
+#include "frames/FileName.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "FolderDialog.h"
+#include "ui/FolderDialog.h"
 
-#include "DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "FormLayout.h"
+#include "ui/FormLayout.h"
 
-#include "FileNameText.h"
-#include "FrameFiles.h"
-#include "IconPixels.h"
-#include "ImageView.h"
-#include "Panel.h"
-#include "SpinEdit.h"
-#include "TrackBar.h"
+#include "controls/ImageView.h"
+#include "controls/Panel.h"
+#include "controls/SpinEdit.h"
+#include "controls/TrackBar.h"
+#include "frames/FrameFiles.h"
+#include "ui/FileNameText.h"
+#include "ui/IconPixels.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "MessageBoxErrorDisplay.h"
+#include "ui/MessageBoxErrorDisplay.h"
 
 #include <QMessageBox>
 

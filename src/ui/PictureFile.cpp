@@ -1,10 +1,10 @@
-#include "PictureFile.h"
+#include "ui/PictureFile.h"
 
-#include "AtomicFile.h"
-#include "BmpFile.h"
-#include "Failure.h"
-#include "FileNameText.h"
-#include "SystemErrorText.h"
+#include "failure/Failure.h"
+#include "frames/AtomicFile.h"
+#include "frames/BmpFile.h"
+#include "frames/SystemErrorText.h"
+#include "ui/FileNameText.h"
 
 #include <QBuffer>
 #include <QFileInfo>

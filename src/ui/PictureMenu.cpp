@@ -1,6 +1,6 @@
-#include "PictureMenu.h"
+#include "ui/PictureMenu.h"
 
-#include "ImageView.h"
+#include "controls/ImageView.h"
 
 #include <QAction>
 #include <QKeySequence>

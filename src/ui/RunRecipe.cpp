@@ -1,4 +1,4 @@
-#include "RunRecipe.h"
+#include "ui/RunRecipe.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

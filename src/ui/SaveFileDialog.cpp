@@ -1,6 +1,6 @@
-#include "SaveFileDialog.h"
+#include "ui/SaveFileDialog.h"
 
-#include "DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 
 #include <QLayout>
 #include <QRegularExpression>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "DialogFolderPicker.h"
-#include "ErrorHandler.h"
-#include "FormLayout.h"
-#include "FrameWriter.h"
-#include "PictureMenu.h"
-#include "RunRecipe.h"
-#include "SaveFilePicker.h"
-#include "Scene.h"
-#include "SceneBitmap.h"
-#include "WindowOptions.h"
+#include "frames/FrameWriter.h"
+#include "model/Scene.h"
+#include "render/SceneBitmap.h"
+#include "ui/DialogFolderPicker.h"
+#include "ui/ErrorHandler.h"
+#include "ui/FormLayout.h"
+#include "ui/PictureMenu.h"
+#include "ui/RunRecipe.h"
+#include "ui/SaveFilePicker.h"
+#include "ui/WindowOptions.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "VideoProgressDialog.h"
+#include "ui/VideoProgressDialog.h"
 
 #include <QFileInfo>
 #include <QTimer>

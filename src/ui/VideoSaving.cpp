@@ -1,8 +1,8 @@
-#include "VideoSaving.h"
+#include "ui/VideoSaving.h"
 
-#include "ExportProgram.h"
-#include "Failure.h"
-#include "VideoProgressDialog.h"
+#include "export/ExportProgram.h"
+#include "failure/Failure.h"
+#include "ui/VideoProgressDialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>

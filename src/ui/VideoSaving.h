@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunRecipe.h"
+#include "ui/RunRecipe.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "BrowserRun.h"
+#include "web/BrowserRun.h"
 
-#include "ModelErrors.h"
-#include "Random.h"
-#include "Seating.h"
-#include "Sequencer.h"
+#include "model/ModelErrors.h"
+#include "model/Random.h"
+#include "model/Seating.h"
+#include "model/Sequencer.h"
 
 namespace stukniecia {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BmpBuffer.h"
-#include "CanvasPixels.h"
-#include "Scene.h"
-#include "SceneBitmap.h"
-#include "Snapshot.h"
+#include "canvas/Snapshot.h"
+#include "frames/BmpBuffer.h"
+#include "model/Scene.h"
+#include "render/SceneBitmap.h"
+#include "web/CanvasPixels.h"
 
 #include <cstdint>
 #include <optional>

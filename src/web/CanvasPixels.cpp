@@ -1,4 +1,4 @@
-#include "CanvasPixels.h"
+#include "web/CanvasPixels.h"
 
 #include <algorithm>
 #include <bit>

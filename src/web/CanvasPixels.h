@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PictureTrail.h"
-#include "Rect.h"
-#include "Snapshot.h"
+#include "canvas/PictureTrail.h"
+#include "canvas/Rect.h"
+#include "canvas/Snapshot.h"
 
 #include <cstdint>
 #include <vector>

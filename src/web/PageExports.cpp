@@ -3,9 +3,9 @@
 // what it throws here, as the window's handler wrapper does, and keeps the
 // sentence for the page to show. These and BrowserRun::start are the only
 // functions that catch (the build's list, src/web/CMakeLists.txt).
-#include "BrowserRun.h"
-#include "Failure.h"
-#include "Random.h"
+#include "failure/Failure.h"
+#include "model/Random.h"
+#include "web/BrowserRun.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,6 +1,6 @@
-#include "TableTypefaces.h"
+#include "web/TableTypefaces.h"
 
-#include "Failure.h"
+#include "failure/Failure.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GlyphTable.h"
-#include "Typefaces.h"
+#include "canvas/Typefaces.h"
+#include "web/GlyphTable.h"
 
 #include <array>
 #include <vector>

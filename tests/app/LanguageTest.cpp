@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "tests/export/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ProgramRun.h"
-#include "WindowAWhile.h"
+#include "tests/app/WindowAWhile.h"
+#include "tests/export/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

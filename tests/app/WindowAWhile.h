@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramRun.h"
+#include "tests/export/support/ProgramRun.h"
 
 #include <chrono>
 #include <thread>

@@ -1,8 +1,8 @@
-#include "Bitmap.h"
+#include "canvas/Bitmap.h"
 
-#include "PixelArt.h"
-#include "RandomSpans.h"
-#include "SpanWrite.h"
+#include "tests/support/PixelArt.h"
+#include "tests/support/RandomSpans.h"
+#include "tests/support/SpanWrite.h"
 
 #include <gtest/gtest.h>
 

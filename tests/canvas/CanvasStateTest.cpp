@@ -1,7 +1,7 @@
-#include "Canvas.h"
+#include "canvas/Canvas.h"
 
-#include "PinnedFont.h"
-#include "PixelArt.h"
+#include "tests/support/PinnedFont.h"
+#include "tests/support/PixelArt.h"
 
 #include <gtest/gtest.h>
 

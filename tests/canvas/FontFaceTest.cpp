@@ -1,9 +1,9 @@
-#include "FontLibrary.h"
+#include "canvas/FontLibrary.h"
 
-#include "FaceFacts.h"
-#include "Failure.h"
-#include "PinnedFont.h"
-#include "Utf8.h"
+#include "canvas/Utf8.h"
+#include "failure/Failure.h"
+#include "tests/support/FaceFacts.h"
+#include "tests/support/PinnedFont.h"
 
 #include <gtest/gtest.h>
 

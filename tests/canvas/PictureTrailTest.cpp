@@ -1,7 +1,7 @@
-#include "Bitmap.h"
-#include "PictureTrail.h"
+#include "canvas/Bitmap.h"
+#include "canvas/PictureTrail.h"
 
-#include "SpanWrite.h"
+#include "tests/support/SpanWrite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "TahomaFaces.h"
+#include "canvas/TahomaFaces.h"
 
-#include "FontConfigLookup.h"
-#include "FontLibrary.h"
+#include "canvas/FontConfigLookup.h"
+#include "canvas/FontLibrary.h"
 
-#include "FaceFacts.h"
-#include "TemporaryFolder.h"
+#include "tests/support/FaceFacts.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Canvas.h"
+#include "canvas/Canvas.h"
 
-#include "PinnedFont.h"
-#include "PixelArt.h"
-#include "TextCell.h"
+#include "tests/support/PinnedFont.h"
+#include "tests/support/PixelArt.h"
+#include "tests/support/TextCell.h"
 
 #include <gtest/gtest.h>
 

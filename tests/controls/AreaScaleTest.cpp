@@ -1,6 +1,6 @@
-#include "AreaScaleTest.h"
+#include "tests/controls/AreaScaleTest.h"
 
-#include "AreaScale.h"
+#include "controls/AreaScale.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "ImageViewTest.h"
+#include "tests/controls/ImageViewTest.h"
 
-#include "Bitmap.h"
-#include "ImageView.h"
-#include "PictureFit.h"
-#include "RegionArea.h"
-#include "SpanWrite.h"
-#include "UnderCentre.h"
+#include "canvas/Bitmap.h"
+#include "controls/ImageView.h"
+#include "controls/PictureFit.h"
+#include "tests/controls/RegionArea.h"
+#include "tests/controls/UnderCentre.h"
+#include "tests/support/SpanWrite.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "NearestScaleTest.h"
+#include "tests/controls/NearestScaleTest.h"
 
-#include "NearestScale.h"
-#include "UnderCentre.h"
+#include "controls/NearestScale.h"
+#include "tests/controls/UnderCentre.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "RepaintAreaTest.h"
+#include "tests/controls/RepaintAreaTest.h"
 
-#include "RegionArea.h"
-#include "LineRuns.h"
-#include "RepaintArea.h"
+#include "canvas/LineRuns.h"
+#include "controls/RepaintArea.h"
+#include "tests/controls/RegionArea.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "SmoothedPictureTest.h"
+#include "tests/controls/SmoothedPictureTest.h"
 
-#include "AreaScale.h"
-#include "Bitmap.h"
-#include "LineRuns.h"
-#include "SmoothedPicture.h"
+#include "canvas/Bitmap.h"
+#include "canvas/LineRuns.h"
+#include "controls/AreaScale.h"
+#include "controls/SmoothedPicture.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "SpinEditTest.h"
+#include "tests/controls/SpinEditTest.h"
 
-#include "SpinEdit.h"
+#include "controls/SpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "SpinTextTest.h"
+#include "tests/controls/SpinTextTest.h"
 
-#include "SpinText.h"
+#include "controls/SpinText.h"
 
 #include <QTest>
 

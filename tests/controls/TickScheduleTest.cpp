@@ -1,6 +1,6 @@
-#include "TickScheduleTest.h"
+#include "tests/controls/TickScheduleTest.h"
 
-#include "TickSchedule.h"
+#include "controls/TickSchedule.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "TimerTest.h"
+#include "tests/controls/TimerTest.h"
 
-#include "Timer.h"
+#include "controls/Timer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

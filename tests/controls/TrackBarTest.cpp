@@ -1,7 +1,7 @@
-#include "TrackBarTest.h"
+#include "tests/controls/TrackBarTest.h"
 
-#include "SliderOption.h"
-#include "TrackBar.h"
+#include "controls/TrackBar.h"
+#include "tests/support/SliderOption.h"
 
 #include <QAccessible>
 #include <QStyle>

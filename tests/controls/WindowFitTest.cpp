@@ -1,6 +1,6 @@
-#include "WindowFitTest.h"
+#include "tests/controls/WindowFitTest.h"
 
-#include "WindowFit.h"
+#include "controls/WindowFit.h"
 
 #include <QTest>
 

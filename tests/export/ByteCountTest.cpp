@@ -1,4 +1,4 @@
-#include "ByteCount.h"
+#include "export/ByteCount.h"
 
 #include <gtest/gtest.h>
 

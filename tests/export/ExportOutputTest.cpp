@@ -1,5 +1,5 @@
-#include "Failure.h"
-#include "ExportOutput.h"
+#include "export/ExportOutput.h"
+#include "failure/Failure.h"
 
 #include <gtest/gtest.h>
 

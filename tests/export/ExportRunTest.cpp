@@ -1,6 +1,6 @@
-#include "ExportRun.h"
+#include "export/ExportRun.h"
 
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "Bitmap.h"
-#include "FfmpegHandles.h"
-#include "GifPalette.h"
-#include "PaletteConverter.h"
-#include "RunDrawing.h"
-#include "VideoCodec.h"
-#include "VideoFormat.h"
+#include "canvas/Bitmap.h"
+#include "export/FfmpegHandles.h"
+#include "export/GifPalette.h"
+#include "export/PaletteConverter.h"
+#include "export/VideoCodec.h"
+#include "export/VideoFormat.h"
+#include "render/RunDrawing.h"
 
-#include "SpanWrite.h"
+#include "tests/support/SpanWrite.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

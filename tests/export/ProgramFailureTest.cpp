@@ -1,7 +1,7 @@
-#include "FrameFileChecks.h"
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
-#include "VideoProbe.h"
+#include "tests/export/support/FrameFileChecks.h"
+#include "tests/export/support/ProgramRun.h"
+#include "tests/export/support/VideoProbe.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

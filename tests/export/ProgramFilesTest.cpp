@@ -1,6 +1,6 @@
-#include "FileContents.h"
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
+#include "tests/export/support/FileContents.h"
+#include "tests/export/support/ProgramRun.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

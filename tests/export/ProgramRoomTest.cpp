@@ -1,6 +1,6 @@
-#include "FrameFileChecks.h"
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
+#include "tests/export/support/FrameFileChecks.h"
+#include "tests/export/support/ProgramRun.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "FileContents.h"
-#include "FrameFileChecks.h"
-#include "ProgramRun.h"
-#include "RunDrawing.h"
-#include "TahomaFaces.h"
-#include "TemporaryFolder.h"
-#include "VideoProbe.h"
+#include "canvas/TahomaFaces.h"
+#include "render/RunDrawing.h"
+#include "tests/export/support/FileContents.h"
+#include "tests/export/support/FrameFileChecks.h"
+#include "tests/export/support/ProgramRun.h"
+#include "tests/export/support/VideoProbe.h"
+#include "tests/support/TemporaryFolder.h"
 
 extern "C" {
 #include <libavutil/pixdesc.h>

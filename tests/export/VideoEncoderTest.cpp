@@ -1,9 +1,9 @@
-#include "Bitmap.h"
-#include "Failure.h"
-#include "SpanWrite.h"
-#include "TemporaryFolder.h"
-#include "VideoEncoder.h"
-#include "VideoProbe.h"
+#include "canvas/Bitmap.h"
+#include "export/VideoEncoder.h"
+#include "failure/Failure.h"
+#include "tests/export/support/VideoProbe.h"
+#include "tests/support/SpanWrite.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

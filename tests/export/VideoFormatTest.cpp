@@ -1,7 +1,7 @@
-#include "VideoCodec.h"
-#include "VideoEncoder.h"
-#include "VideoFormat.h"
-#include "VideoOutput.h"
+#include "export/VideoCodec.h"
+#include "export/VideoEncoder.h"
+#include "export/VideoFormat.h"
+#include "export/VideoOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "WindowFramesTest.h"
+#include "tests/export/WindowFramesTest.h"
 
-#include "ErrorDisplay.h"
-#include "FileContents.h"
-#include "FormChild.h"
-#include "ProgramRun.h"
-#include "TForm1.h"
-#include "TemporaryFolder.h"
-#include "Timer.h"
+#include "controls/Timer.h"
+#include "tests/export/support/FileContents.h"
+#include "tests/export/support/ProgramRun.h"
+#include "tests/support/FormChild.h"
+#include "tests/support/TemporaryFolder.h"
+#include "ui/ErrorDisplay.h"
+#include "ui/TForm1.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "Bitmap.h"
-#include "Yuv420Converter.h"
+#include "canvas/Bitmap.h"
+#include "export/Yuv420Converter.h"
 
-#include "RandomSpans.h"
-#include "SpanWrite.h"
+#include "tests/support/RandomSpans.h"
+#include "tests/support/SpanWrite.h"
 
 extern "C" {
 #include <libswscale/swscale.h>

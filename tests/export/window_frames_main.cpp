@@ -1,5 +1,5 @@
-#include "WindowFramesTest.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "tests/export/WindowFramesTest.h"
 
 #include <QApplication>
 #include <QTest>

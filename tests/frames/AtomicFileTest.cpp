@@ -1,7 +1,7 @@
-#include "AtomicFile.h"
-#include "Failure.h"
-#include "TemporaryFolder.h"
-#include "UnnamedFilesRefused.h"
+#include "failure/Failure.h"
+#include "frames/AtomicFile.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/UnnamedFilesRefused.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Bitmap.h"
-#include "BmpBuffer.h"
-#include "BmpFile.h"
-#include "SpanWrite.h"
+#include "canvas/Bitmap.h"
+#include "frames/BmpBuffer.h"
+#include "frames/BmpFile.h"
+#include "tests/support/SpanWrite.h"
 
 #include <gtest/gtest.h>
 

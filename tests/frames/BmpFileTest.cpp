@@ -1,7 +1,7 @@
-#include "BmpFile.h"
+#include "frames/BmpFile.h"
 
-#include "BmpReader.h"
-#include "TemporaryFolder.h"
+#include "tests/frames/BmpReader.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

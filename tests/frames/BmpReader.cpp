@@ -1,6 +1,6 @@
-#include "BmpReader.h"
+#include "tests/frames/BmpReader.h"
 
-#include "BmpFile.h"
+#include "frames/BmpFile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Snapshot.h"
+#include "canvas/Snapshot.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Failure.h"
-#include "ForceDirectories.h"
+#include "failure/Failure.h"
+#include "frames/ForceDirectories.h"
 
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

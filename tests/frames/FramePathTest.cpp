@@ -1,4 +1,4 @@
-#include "FrameFiles.h"
+#include "frames/FrameFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "BmpReader.h"
-#include "FrameWriter.h"
-#include "SpanWrite.h"
-#include "SystemErrorText.h"
+#include "canvas/Bitmap.h"
+#include "frames/FrameWriter.h"
+#include "frames/SystemErrorText.h"
+#include "tests/frames/BmpReader.h"
+#include "tests/support/SpanWrite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "FileSizeSignal.h"
-#include "FrameFiles.h"
-#include "FrameWriter.h"
-#include "FrameTestPicture.h"
-#include "SpanWrite.h"
+#include "frames/FileSizeSignal.h"
+#include "frames/FrameFiles.h"
+#include "frames/FrameWriter.h"
+#include "tests/frames/FrameTestPicture.h"
+#include "tests/support/SpanWrite.h"
 
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SystemErrorText.h"
+#include "frames/SystemErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ModelErrors.h"
-#include "Scene.h"
+#include "model/ModelErrors.h"
+#include "model/Scene.h"
 
 #include <gtest/gtest.h>
 

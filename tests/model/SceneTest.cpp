@@ -1,7 +1,7 @@
-#include "ModelErrors.h"
-#include "Scene.h"
-#include "SceneSize.h"
-#include "SeatingCapacity.h"
+#include "model/ModelErrors.h"
+#include "model/Scene.h"
+#include "model/SceneSize.h"
+#include "model/SeatingCapacity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "FreeRoom.h"
-#include "ModelErrors.h"
-#include "Random.h"
-#include "Scene.h"
-#include "Seating.h"
-#include "SeatingCapacity.h"
+#include "model/FreeRoom.h"
+#include "model/ModelErrors.h"
+#include "model/Random.h"
+#include "model/Scene.h"
+#include "model/Seating.h"
+#include "model/SeatingCapacity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Scene.h"
-#include "Sequencer.h"
+#include "model/Scene.h"
+#include "model/Sequencer.h"
 
 #include <gtest/gtest.h>
 

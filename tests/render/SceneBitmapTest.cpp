@@ -1,4 +1,4 @@
-#include "SceneBitmapTestFixture.h"
+#include "tests/render/SceneBitmapTestFixture.h"
 
 #include <stdexcept>
 

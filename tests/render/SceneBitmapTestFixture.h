@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Canvas.h"
-#include "SceneBitmap.h"
-#include "Sequencer.h"
+#include "canvas/Canvas.h"
+#include "model/Sequencer.h"
+#include "render/SceneBitmap.h"
 
-#include "PinnedFont.h"
-#include "TextCell.h"
+#include "tests/support/PinnedFont.h"
+#include "tests/support/TextCell.h"
 
 #include <gtest/gtest.h>
 

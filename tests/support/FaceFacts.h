@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FreeTypeHandles.h"
+#include "canvas/FreeTypeHandles.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Failure.h"
-#include "FontLibrary.h"
+#include "canvas/FontLibrary.h"
+#include "failure/Failure.h"
 
 #include <stdexcept>
 #include <string>

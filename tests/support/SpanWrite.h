@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bitmap.h"
+#include "canvas/Bitmap.h"
 
 namespace stukniecia::testing {
 

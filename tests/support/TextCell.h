@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Font.h"
-#include "FontLibrary.h"
-#include "Utf8.h"
+#include "canvas/Font.h"
+#include "canvas/FontLibrary.h"
+#include "canvas/Utf8.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "UnnamedFilesRefused.h"
+#include "tests/support/UnnamedFilesRefused.h"
 
 #include <cerrno>
 #include <cstdarg>

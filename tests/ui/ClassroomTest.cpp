@@ -1,14 +1,14 @@
-#include "ClassroomTest.h"
+#include "tests/ui/ClassroomTest.h"
 
-#include "DialogDriving.h"
-#include "FormChild.h"
-#include "ImageView.h"
-#include "Random.h"
-#include "ScriptedPickers.h"
-#include "SpinEdit.h"
-#include "Timer.h"
-#include "TrackBar.h"
-#include "WindowFolder.h"
+#include "controls/ImageView.h"
+#include "controls/SpinEdit.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "model/Random.h"
+#include "tests/support/FormChild.h"
+#include "tests/ui/DialogDriving.h"
+#include "tests/ui/ScriptedPickers.h"
+#include "tests/ui/WindowFolder.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "ErrorHandlerTest.h"
+#include "tests/ui/ErrorHandlerTest.h"
 
-#include "ErrorHandler.h"
-#include "ErrorText.h"
+#include "ui/ErrorHandler.h"
+#include "ui/ErrorText.h"
 
 #include <QCoreApplication>
 #include <QTest>

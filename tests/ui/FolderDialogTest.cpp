@@ -1,9 +1,9 @@
-#include "FolderDialogTest.h"
+#include "tests/ui/FolderDialogTest.h"
 
-#include "DialogDriving.h"
-#include "DialogFolderPicker.h"
-#include "FolderDialog.h"
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/ui/DialogDriving.h"
+#include "ui/DialogFolderPicker.h"
+#include "ui/FolderDialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,15 +1,15 @@
-#include "FormCreateTest.h"
+#include "tests/ui/FormCreateTest.h"
 
-#include "DialogDriving.h"
-#include "ErrorDisplay.h"
-#include "Failure.h"
-#include "FolderPicker.h"
-#include "FormChild.h"
-#include "Scene.h"
-#include "TForm1.h"
-#include "Timer.h"
-#include "TrackBar.h"
-#include "Translation.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "failure/Failure.h"
+#include "language/Translation.h"
+#include "model/Scene.h"
+#include "tests/support/FormChild.h"
+#include "tests/ui/DialogDriving.h"
+#include "ui/ErrorDisplay.h"
+#include "ui/FolderPicker.h"
+#include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "FrameLimitTest.h"
+#include "tests/ui/FrameLimitTest.h"
 
-#include "FormChild.h"
-#include "TForm1.h"
-#include "WindowFolder.h"
-#include "Timer.h"
-#include "TrackBar.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "tests/support/FormChild.h"
+#include "tests/ui/WindowFolder.h"
+#include "ui/TForm1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

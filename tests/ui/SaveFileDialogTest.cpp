@@ -1,9 +1,9 @@
-#include "SaveFileDialogTest.h"
+#include "tests/ui/SaveFileDialogTest.h"
 
-#include "DialogDriving.h"
-#include "DialogSaveFilePicker.h"
-#include "SaveFileDialog.h"
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/ui/DialogDriving.h"
+#include "ui/DialogSaveFilePicker.h"
+#include "ui/SaveFileDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "ScreenFitTest.h"
+#include "tests/ui/ScreenFitTest.h"
 
-#include "FormChild.h"
-#include "ImageView.h"
-#include "PictureFit.h"
-#include "TForm1.h"
-#include "TrackBar.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "controls/ImageView.h"
+#include "controls/PictureFit.h"
+#include "controls/TrackBar.h"
+#include "tests/support/FormChild.h"
+#include "ui/TForm1.h"
 
 #include <QImage>
 #include <QPushButton>

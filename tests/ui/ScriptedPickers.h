@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FolderPicker.h"
-#include "SaveFilePicker.h"
+#include "ui/FolderPicker.h"
+#include "ui/SaveFilePicker.h"
 
 #include <QString>
 

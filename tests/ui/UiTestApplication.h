@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserLanguage.h"
+#include "language/UserLanguage.h"
 
 #include <QApplication>
 

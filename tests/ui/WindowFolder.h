@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormChild.h"
-#include "TemporaryFolder.h"
+#include "tests/support/FormChild.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "WindowLanguageTest.h"
+#include "tests/ui/WindowLanguageTest.h"
 
-#include "FormChild.h"
-#include "RecordingDisplay.h"
-#include "ScriptedPickers.h"
-#include "TForm1.h"
+#include "tests/support/FormChild.h"
+#include "tests/ui/RecordingDisplay.h"
+#include "tests/ui/ScriptedPickers.h"
+#include "ui/TForm1.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecordingDisplay.h"
-#include "TForm1.h"
+#include "tests/ui/RecordingDisplay.h"
+#include "ui/TForm1.h"
 
 #include <QObject>
 #include <QString>

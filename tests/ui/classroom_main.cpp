@@ -1,6 +1,6 @@
-#include "ClassroomTest.h"
-#include "QtTestMain.h"
-#include "UiTestApplication.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/ClassroomTest.h"
+#include "tests/ui/UiTestApplication.h"
 
 int main(int argc, char** argv)
 {

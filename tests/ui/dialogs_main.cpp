@@ -1,8 +1,8 @@
-#include "ErrorHandlerTest.h"
-#include "FolderDialogTest.h"
-#include "QtTestMain.h"
-#include "SaveFileDialogTest.h"
-#include "UiTestApplication.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/ErrorHandlerTest.h"
+#include "tests/ui/FolderDialogTest.h"
+#include "tests/ui/SaveFileDialogTest.h"
+#include "tests/ui/UiTestApplication.h"
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,5 @@
-#include "FormCreateTest.h"
-#include "QtTestMain.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/FormCreateTest.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

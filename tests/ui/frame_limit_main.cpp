@@ -1,7 +1,7 @@
-#include "FrameLimitTest.h"
+#include "tests/ui/FrameLimitTest.h"
 
-#include "FileSizeSignal.h"
-#include "QtTestMain.h"
+#include "frames/FileSizeSignal.h"
+#include "tests/support/QtTestMain.h"
 
 #include <csignal>
 

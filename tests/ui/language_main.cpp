@@ -1,6 +1,6 @@
-#include "QtTestMain.h"
-#include "UiTestApplication.h"
-#include "WindowLanguageTest.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/UiTestApplication.h"
+#include "tests/ui/WindowLanguageTest.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
-#include "QtTestMain.h"
-#include "UiTestApplication.h"
-#include "WindowMenuTest.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/UiTestApplication.h"
+#include "tests/ui/WindowMenuTest.h"
 
 int main(int argc, char** argv)
 {

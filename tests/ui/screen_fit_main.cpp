@@ -1,6 +1,6 @@
-#include "QtTestMain.h"
-#include "UiTestApplication.h"
-#include "ScreenFitTest.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/ScreenFitTest.h"
+#include "tests/ui/UiTestApplication.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
-#include "QtTestMain.h"
-#include "UiTestApplication.h"
-#include "WindowStartup.h"
-#include "WindowVideoTest.h"
+#include "app/WindowStartup.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/UiTestApplication.h"
+#include "tests/ui/WindowVideoTest.h"
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
-#include "QtTestMain.h"
-#include "WindowTest.h"
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/WindowTest.h"
 
-#include "TahomaFaces.h"
-#include "UserLanguage.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "canvas/TahomaFaces.h"
+#include "language/UserLanguage.h"
 
 #include <QApplication>
 #include <QFile>

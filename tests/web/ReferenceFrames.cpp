@@ -6,10 +6,10 @@
 //
 // Frame K of FOLDER/GUESTS/K.bmp is the picture after tick K; the last tick
 // (the final caption) writes the last clink's name again, as the program does.
-#include "Failure.h"
-#include "FrameWriter.h"
-#include "RunDrawing.h"
-#include "TahomaFaces.h"
+#include "canvas/TahomaFaces.h"
+#include "failure/Failure.h"
+#include "frames/FrameWriter.h"
+#include "render/RunDrawing.h"
 
 #include <cstdlib>
 #include <iostream>

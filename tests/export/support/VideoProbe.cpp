@@ -1,6 +1,6 @@
-#include "VideoProbe.h"
+#include "tests/export/support/VideoProbe.h"
 
-#include "FfmpegHandles.h"
+#include "export/FfmpegHandles.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
