@@ -1,57 +1,49 @@
 #include "canvas/Utf8.h"
 
+#include <cassert>
+#include <cstdint>
+
 namespace stukniecia {
 
-namespace {
-
-constexpr char32_t replacement = 0xFFFD;
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-struct Lead {
-    int length = 0;        // bytes in the sequence, 0 for an invalid lead byte
-    char32_t bits = 0;     // the lead byte's share of the code point
-    char32_t minimum = 0;  // smallest code point that needs this length
-};
-
-Lead readLead(unsigned char byte)
+Utf8Character firstUtf8Character(std::string_view text)
 {
-    if (byte < 0x80)
-        return {1, byte, 0};
-    if ((byte & 0xE0) == 0xC0)
-        return {2, byte & 0x1Fu, 0x80};
-    if ((byte & 0xF0) == 0xE0)
-        return {3, byte & 0x0Fu, 0x800};
-    if ((byte & 0xF8) == 0xF0)
-        return {4, byte & 0x07u, 0x10000};
-    return {};
+    assert(!text.empty());
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    if (lead < 0x80)
+        return {1, lead};
+    std::size_t length = 0;
+    char32_t point = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, point = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, point = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, point = lead & 0x07, least = 0x10000;
+    } else {
+        return {};
+    }
+    if (text.size() < length)
+        return {};
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {};
+        point = point << 6 | (byte(i) & 0x3F);
+    }
+    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return {};
+    return {length, point};
 }
-
-bool isScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
-
-} // namespace
 
 std::u32string decodeUtf8(std::string_view text)
 {
     std::u32string decoded;
     decoded.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const Lead lead = readLead(static_cast<unsigned char>(text[i]));
-        char32_t c = lead.bits;
-        int taken = 1;
-        while (taken < lead.length && i + taken < text.size() &&
-               isContinuation(static_cast<unsigned char>(text[i + taken]))) {
-            c = (c << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3Fu);
-            ++taken;
-        }
-        if (lead.length == 0 || taken < lead.length || c < lead.minimum || !isScalarValue(c)) {
-            decoded.push_back(replacement);
-            ++i;
-        } else {
-            decoded.push_back(c);
-            i += taken;
-        }
+    while (!text.empty()) {
+        const Utf8Character c = firstUtf8Character(text);
+        decoded.push_back(c.length == 0 ? char32_t{0xFFFD} : c.point);
+        text.remove_prefix(c.length == 0 ? 1 : c.length);
     }
     return decoded;
 }

@@ -1,5 +1,7 @@
 #include "frames/FileName.h"
 
+#include "canvas/Utf8.h"
+
 #include <cstdint>
 
 namespace stukniecia {
@@ -7,44 +9,6 @@ namespace stukniecia {
 namespace {
 
 constexpr char16_t escapeBase = 0xDC00; // + the byte, 0x80 to 0xFF
-
-// The length of the valid UTF-8 sequence at the start of `bytes` and the
-// code point it encodes; length 0 where the first byte begins none.
-// Overlong forms, surrogates and code points past U+10FFFF are not valid.
-struct Decoded {
-    std::size_t length = 0;
-    char32_t point = 0;
-};
-
-Decoded decodeUtf8(std::string_view bytes)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80)
-        return {1, lead};
-    std::size_t length = 0;
-    char32_t point = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, point = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, point = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, point = lead & 0x07, least = 0x10000;
-    } else {
-        return {};
-    }
-    if (bytes.size() < length)
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {};
-        point = point << 6 | (byte(i) & 0x3F);
-    }
-    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return {};
-    return {length, point};
-}
 
 void appendUtf16(std::u16string& text, char32_t point)
 {
@@ -91,7 +55,7 @@ std::u16string nameAsText(std::string_view bytes)
     std::u16string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        const Decoded decoded = decodeUtf8(bytes);
+        const Utf8Character decoded = firstUtf8Character(bytes);
         if (decoded.length == 0) {
             text += static_cast<char16_t>(escapeBase + static_cast<std::uint8_t>(bytes.front()));
             bytes.remove_prefix(1);
@@ -129,7 +93,7 @@ std::string shownName(std::string_view bytes)
     std::string shown;
     shown.reserve(bytes.size());
     while (!bytes.empty()) {
-        const Decoded decoded = decodeUtf8(bytes);
+        const Utf8Character decoded = firstUtf8Character(bytes);
         if (decoded.length == 0 || decoded.point < 0x20 || decoded.point == 0x7F) {
             const auto byte = static_cast<std::uint8_t>(bytes.front());
             if (byte == '\n')
