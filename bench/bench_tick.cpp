@@ -77,7 +77,7 @@ void ClinkTickWithoutPaint(benchmark::State& state)
 // straight into the pixels, then the caption cell copied row by row.
 class PlainLoop {
 public:
-    PlainLoop(int width, int height, const Bitmap& caption, Rect cell)
+    PlainLoop(int width, int height, const Snapshot& caption, Rect cell)
         : width_(width), pixels_(std::size_t(width) * height, 0xFFFFFFFF), cell_(cell)
     {
         for (int y = cell.top; y < cell.bottom; ++y)
@@ -159,7 +159,7 @@ void ClinkTickAgainstPlainLoop(benchmark::State& state)
     Scene scene = gridScene(width, height);
     startScene(bmp, scene);
     const Rect cell = captionCell(bmp, scene);
-    PlainLoop plain(width, height, bmp.bitmap(), cell);
+    PlainLoop plain(width, height, bmp.snapshot(), cell);
     startScene(bmp, scene);
     Snapshot shown = bmp.snapshot();
     Scene plainScene = scene;

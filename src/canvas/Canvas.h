@@ -29,9 +29,6 @@ public:
     const Pen& pen() const { return pen_; }
     Font& font() { return font_; }
     const Font& font() const { return font_; }
-    Point penPos() const { return penPos_; }
-
-    const Bitmap& bitmap() const { return bitmap_; }
 
     // Re-creates the bitmap's pixels at a new size; the old pixels stay at the
     // top left, the rest takes the brush colour.

@@ -18,7 +18,6 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-    int size() const { return size_; }
     void setSize(int points) { size_ = points; }
 
     // The em height in pixels, rounded to the nearest, halves away from zero;

@@ -15,14 +15,18 @@ using Pixel = std::uint32_t;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBlack = 0x000000;
 
-constexpr Pixel toPixel(TColor c)
+// The one conversion between the two orders, either way: the low and the
+// third byte change places, the other two stay. 0x00BBGGRR becomes
+// 0x00RRGGBB (as the command line writes a colour) and back, 0xFFRRGGBB
+// becomes 0xFFBBGGRR (RGBA bytes in memory, as a browser's canvas takes them).
+constexpr std::uint32_t swapRedAndBlue(std::uint32_t c)
 {
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
 }
 
-constexpr TColor toColor(Pixel p)
+constexpr Pixel toPixel(TColor c)
 {
-    return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+    return 0xFF000000u | swapRedAndBlue(c);
 }
 
 } // namespace stukniecia

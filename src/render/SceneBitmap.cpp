@@ -23,7 +23,6 @@ void SceneBitmap::setSize(int width, int height)
 void SceneBitmap::prepare()
 {
     canvas_.FillRect(canvas_.ClipRect());
-    canvas_.pen().setWidth(1);
     canvas_.font().setSize(captionPoints);
 }
 

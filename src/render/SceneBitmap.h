@@ -36,7 +36,8 @@ public:
     // The old pixels stay at the top left, the rest takes the current brush colour.
     void setSize(int width, int height);
 
-    // At a start: the whole picture in the current brush, pen width 1, 15-point font.
+    // At a start: the whole picture in the current brush, a 15-point font
+    // (the pen is one pixel wide, always).
     void prepare();
 
     // What the next start would find, and finds.
@@ -59,8 +60,6 @@ public:
 
     // The picture as it is now; drawing afterwards does not change it.
     Snapshot snapshot();
-
-    const Bitmap& bitmap() const { return bitmap_; }
 
 private:
     std::unique_ptr<Typefaces> fonts_;

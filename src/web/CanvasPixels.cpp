@@ -9,12 +9,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "ImageData bytes are laid out as little-endian words");
 
-// 0xFFRRGGBB to the word whose bytes are red, green, blue, alpha.
-std::uint32_t canvasWord(Pixel p)
-{
-    return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-}
-
 } // namespace
 
 void CanvasPixels::update(const Snapshot& picture)
@@ -57,7 +51,8 @@ void CanvasPixels::convert(const Snapshot& picture, int y, int x0, int x1)
 {
     const Pixel* in = picture.row(y) + x0;
     std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * width_ + x0;
-    std::transform(in, in + (x1 - x0), out, canvasWord);
+    // 0xFFRRGGBB to the word whose bytes are red, green, blue, alpha.
+    std::transform(in, in + (x1 - x0), out, swapRedAndBlue);
 }
 
 void CanvasPixels::mark(int y, int x0, int x1)

@@ -15,7 +15,8 @@ using testing::rows;
 
 constexpr TColor red = 0x0000FF;
 constexpr TColor blue = 0xFF0000;
-const std::map<Pixel, char> legend{{toPixel(red), 'r'}, {toPixel(blue), 'b'}, {toPixel(clWhite), 'w'}};
+const std::map<Pixel, char> legend{
+    {toPixel(red), 'r'}, {toPixel(blue), 'b'}, {toPixel(clWhite), 'w'}, {toPixel(clBlack), 'k'}};
 
 class CanvasState : public ::testing::Test {
 protected:
@@ -28,11 +29,13 @@ TEST_F(CanvasState, DefaultsOfANewCanvas)
 {
     EXPECT_EQ(canvas.brush().color(), clWhite);
     EXPECT_EQ(canvas.pen().color(), clBlack);
-    EXPECT_EQ(canvas.pen().width(), 1);
     EXPECT_EQ(canvas.font().name(), "Tahoma");
-    EXPECT_EQ(canvas.font().size(), 8);
+    EXPECT_EQ(canvas.font().pixelSize(), 11); // 8 points
     EXPECT_EQ(canvas.font().color(), clBlack);
-    EXPECT_EQ(canvas.penPos(), (Point{0, 0}));
+    // The first line starts at the top left corner.
+    canvas.setBitmapSize(3, 3);
+    canvas.LineTo(3, 3);
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"kww", "wkw", "wwk"}));
 }
 
 TEST_F(CanvasState, ColoursAreStoredAsPixelsWhenSet)

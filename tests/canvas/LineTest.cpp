@@ -58,14 +58,15 @@ TEST_F(LineDrawing, TheEndBecomesTheCurrentPosition)
 {
     start(4, 4);
     canvas.MoveTo(3, 1);
-    EXPECT_EQ(canvas.penPos(), (Point{3, 1}));
     canvas.LineTo(0, 1);
-    EXPECT_EQ(canvas.penPos(), (Point{0, 1}));
     canvas.LineTo(0, 3);
-    EXPECT_EQ(canvas.penPos(), (Point{0, 3}));
     canvas.LineTo(-50, 900);
-    EXPECT_EQ(canvas.penPos(), (Point{-50, 900}));
     EXPECT_EQ(pixelArt(bitmap, legend), rows({"....", "####", "#...", "#..."}));
+    // An end far off the bitmap is kept as it is: the next line starts there.
+    canvas.FillRect(canvas.ClipRect());
+    canvas.LineTo(-50, 2);
+    canvas.LineTo(4, 2);
+    EXPECT_EQ(pixelArt(bitmap, legend), rows({"....", "....", "####", "...."}));
 }
 
 // The rule itself, one pixel at a time.

@@ -86,11 +86,19 @@ TEST_F(TextDrawing, GlyphsBlendFromTheBrushToTheFontColour)
 
 TEST_F(TextDrawing, MovesTheCurrentPositionPastTheText)
 {
+    // Where the next line starts: a line in the pen's red from there.
     start(40, 20, clWhite);
+    canvas.pen().setColor(red);
     canvas.TextOut(3, 4, "Ab");
-    EXPECT_EQ(canvas.penPos(), (Point{3 + testing::textCell(fonts, canvas.font(), "Ab").width, 4}));
+    const int end = 3 + testing::textCell(fonts, canvas.font(), "Ab").width;
+    ASSERT_LT(end, 40);
+    canvas.LineTo(end, 20);
+    for (int y = 0; y < 20; ++y)
+        EXPECT_EQ(bitmap.pixel(end, y) == toPixel(red), y >= 4) << "row " << y;
     canvas.TextOut(-7, 9, "");
-    EXPECT_EQ(canvas.penPos(), (Point{-7, 9}));
+    canvas.LineTo(5, 9);
+    for (int x = 0; x <= 5; ++x)
+        EXPECT_EQ(bitmap.pixel(x, 9) == toPixel(red), x < 5) << "column " << x;
 }
 
 TEST_F(TextDrawing, EmptyTextDrawsNothing)
@@ -252,9 +260,11 @@ TEST_P(TextOverText, EndsAsTheTextWrittenWhole)
         case 'm': // one pixel to the right
             both([n](Canvas& c) { c.TextOut(11, 10, "Stuknięcia: " + std::to_string(n)); });
             break;
-        case 'r': // a resize, the cell cut by the new right edge
-            both([](Canvas& c) { c.setBitmapSize(c.bitmap().width() == 140 ? 120 : 140, 50); });
+        case 'r': { // a resize, the cell cut by the new right edge
+            const int width = bitmap.width() == 140 ? 120 : 140;
+            both([width](Canvas& c) { c.setBitmapSize(width, 50); });
             break;
+        }
         case 'h': // a hand-over between two drawings
             static_cast<void>(bitmap.snapshot());
             break;

@@ -9,12 +9,12 @@ using testing::oliveGuest;
 using testing::redGuest;
 
 // Pixels of the picture that are neither background nor the guests' fill.
-int outlinePixelsIn(const Bitmap& bitmap, Pixel outline)
+int outlinePixelsIn(const Snapshot& picture, Pixel outline)
 {
     int count = 0;
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            count += bitmap.pixel(x, y) == outline;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == outline;
     return count;
 }
 
@@ -54,7 +54,7 @@ TEST_F(SceneDrawing, LaterSimulationIsOutlinedInTheColourOfTheLastLine)
     EXPECT_EQ(at(pictureWidth - 1, pictureHeight - 1), toPixel(clWhite));
     for (const RMan& man : scene.mans)
         EXPECT_EQ(at(man.x - r, man.y), toPixel(lastLine));
-    EXPECT_EQ(outlinePixelsIn(bmp.bitmap(), toPixel(clBlack)), 0);
+    EXPECT_EQ(outlinePixelsIn(bmp.snapshot(), toPixel(clBlack)), 0);
     // The lines of the previous run are gone.
     const RMan& from = scene.mans[0];
     const RMan& to = scene.mans[1];
@@ -86,7 +86,7 @@ TEST_F(SceneDrawing, ResizeKeepsTheOldPicturesTopLeftAndFillsWithTheBrush)
     const TColor lastGuest = static_cast<TColor>(scene.mans.back().color);
     EXPECT_EQ(at(pictureWidth + 9, 0), toPixel(lastGuest));
     EXPECT_EQ(at(0, pictureHeight + 4), toPixel(lastGuest));
-    EXPECT_TRUE(testing::sameBox(bmp.bitmap(), before, 0, 0, pictureWidth, pictureHeight));
+    EXPECT_TRUE(testing::sameBox(bmp.snapshot(), before, 0, 0, pictureWidth, pictureHeight));
 }
 
 } // namespace

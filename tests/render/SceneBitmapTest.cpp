@@ -87,7 +87,7 @@ TEST_P(Captions, TextAtTenTenWithTheCountInPlainDecimal)
 
     // Every row down to the caption's bottom, across the whole picture (the
     // guests and the line lie lower).
-    EXPECT_TRUE(sameBox(bmp.bitmap(), captionAlone(text, oliveGuest), 0, 0, pictureWidth,
+    EXPECT_TRUE(sameBox(bmp.snapshot(), captionAlone(text, oliveGuest), 0, 0, pictureWidth,
                         10 + textCell(text).height));
 }
 
@@ -157,7 +157,7 @@ TEST_F(SceneDrawing, HandOversShowExactlyWhatWasDrawn)
             reference.drawClink(referenceScene);
         else
             reference.drawFinal(referenceScene);
-        ASSERT_TRUE(sameBox(shown, reference.bitmap(), 0, 0, pictureWidth, pictureHeight))
+        ASSERT_TRUE(sameBox(shown, reference.snapshot(), 0, 0, pictureWidth, pictureHeight))
             << "after clink " << scene.licznik;
     }
 }

@@ -58,7 +58,8 @@ protected:
         }
     }
 
-    Pixel at(int x, int y) const { return bmp.bitmap().pixel(x, y); }
+    // The picture as it is now, drawn in or not since the last tick.
+    Pixel at(int x, int y) { return bmp.snapshot().pixel(x, y); }
 
     // The cell of a caption: 15 points in the pinned face.
     TextCell textCell(std::string_view utf8)
