@@ -63,7 +63,6 @@ public:
     // user should know of the run that the picture does not show. Empty for
     // none.
     void setNotice(const QString& notice);
-    QString notice() const { return notice_; }
     // Where it is drawn; empty without one.
     QRect noticeRect() const;
 

@@ -4,18 +4,13 @@
 
 namespace stukniecia {
 
-RepaintArea::RepaintArea(int bandHeight, int joinGap)
-    : bandHeight_(std::max(bandHeight, 1)), joinGap_(std::max(joinGap, 1))
-{
-}
-
 void RepaintArea::add(const QRect& rect)
 {
     if (rect.isEmpty())
         return;
     const Part part{std::max(rect.left(), 0), rect.right() + 1};
-    const int first = std::max(rect.top(), 0) / bandHeight_;
-    const int last = rect.bottom() / bandHeight_;
+    const int first = std::max(rect.top(), 0) / bandHeight;
+    const int last = rect.bottom() / bandHeight;
     for (int band = first; band <= last; ++band)
         addToBand(band, part);
 }
@@ -39,10 +34,10 @@ void RepaintArea::add(const ChangedArea& area)
             addToBand(band, part);
     };
     area.forEachSpan([&](const RowSpan& run) {
-        if (band < 0 || run.y < bandTop || run.y >= bandTop + bandHeight_) {
+        if (band < 0 || run.y < bandTop || run.y >= bandTop + bandHeight) {
             flush();
-            band = run.y / bandHeight_;
-            bandTop = band * bandHeight_;
+            band = run.y / bandHeight;
+            bandTop = band * bandHeight;
             part = {run.begin, run.end};
             return;
         }
@@ -62,9 +57,9 @@ void RepaintArea::addToBand(int band, Part part)
     if (parts.empty())
         touched_.push_back(band);
     auto near = std::find_if(parts.begin(), parts.end(),
-                             [&](const Part& p) { return p.end + joinGap_ > part.begin; });
+                             [&](const Part& p) { return p.end + joinGap > part.begin; });
     auto beyond = near;
-    while (beyond != parts.end() && beyond->begin < part.end + joinGap_) {
+    while (beyond != parts.end() && beyond->begin < part.end + joinGap) {
         part.begin = std::min(part.begin, beyond->begin);
         part.end = std::max(part.end, beyond->end);
         ++beyond;
@@ -93,7 +88,7 @@ QRegion RepaintArea::region() const
     QRegion region;
     for (int band : order) {
         for (const Part& part : bands_[std::size_t(band)])
-            region += QRect(part.begin, band * bandHeight_, part.end - part.begin, bandHeight_);
+            region += QRect(part.begin, band * bandHeight, part.end - part.begin, bandHeight);
     }
     return region;
 }

@@ -74,7 +74,6 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
     if (!acceptsTypedText(*event)) {
         event->accept();
         QApplication::beep();
-        emit keyRejected();
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);

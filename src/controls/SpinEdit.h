@@ -32,10 +32,6 @@ public:
 
     void stepBy(int steps) override;
 
-signals:
-    // A typed key was dropped by the filter (the user hears a beep).
-    void keyRejected();
-
 protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;

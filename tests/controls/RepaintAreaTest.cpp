@@ -13,9 +13,6 @@ using stukniecia::RepaintArea;
 
 namespace {
 
-// Band height 4, join gap 10.
-RepaintArea smallArea() { return RepaintArea(4, 10); }
-
 QList<QRect> rectsOf(const QRegion& region) { return QList<QRect>(region.begin(), region.end()); }
 
 } // namespace
@@ -31,30 +28,31 @@ void RepaintAreaTest::gathersRectanglesIntoBandsAndParts_data()
 {
     QTest::addColumn<QList<QRect>>("added");
     QTest::addColumn<QList<QRect>>("expected");
-    QTest::newRow("one row, band rounded out") << QList<QRect>{{5, 5, 3, 1}} << QList<QRect>{{5, 4, 3, 4}};
-    QTest::newRow("rows of two bands") << QList<QRect>{{5, 3, 3, 2}} << QList<QRect>{{5, 0, 3, 8}};
+    // Bands of 32 rows; parts less than 64 pixels apart joined.
+    QTest::newRow("one row, band rounded out") << QList<QRect>{{5, 37, 3, 1}} << QList<QRect>{{5, 32, 3, 32}};
+    QTest::newRow("rows of two bands") << QList<QRect>{{5, 31, 3, 2}} << QList<QRect>{{5, 0, 3, 64}};
     QTest::newRow("bands of different parts")
-        << QList<QRect>{{5, 3, 3, 1}, {20, 4, 3, 1}} << QList<QRect>{{5, 0, 3, 4}, {20, 4, 3, 4}};
+        << QList<QRect>{{5, 31, 3, 1}, {100, 32, 3, 1}} << QList<QRect>{{5, 0, 3, 32}, {100, 32, 3, 32}};
     QTest::newRow("closer than the gap: joined")
-        << QList<QRect>{{0, 0, 5, 1}, {14, 1, 2, 1}} << QList<QRect>{{0, 0, 16, 4}};
+        << QList<QRect>{{0, 0, 5, 1}, {68, 1, 2, 1}} << QList<QRect>{{0, 0, 70, 32}};
     QTest::newRow("the gap apart: kept apart")
-        << QList<QRect>{{0, 0, 5, 1}, {15, 1, 2, 1}} << QList<QRect>{{0, 0, 5, 4}, {15, 0, 2, 4}};
-    QTest::newRow("added right to left") << QList<QRect>{{40, 0, 5, 1}, {0, 2, 5, 1}}
-                                         << QList<QRect>{{0, 0, 5, 4}, {40, 0, 5, 4}};
+        << QList<QRect>{{0, 0, 5, 1}, {69, 1, 2, 1}} << QList<QRect>{{0, 0, 5, 32}, {69, 0, 2, 32}};
+    QTest::newRow("added right to left") << QList<QRect>{{200, 0, 5, 1}, {0, 2, 5, 1}}
+                                         << QList<QRect>{{0, 0, 5, 32}, {200, 0, 5, 32}};
     QTest::newRow("a part that bridges two")
-        << QList<QRect>{{0, 0, 5, 1}, {30, 0, 5, 1}, {60, 0, 5, 1}, {12, 1, 10, 1}}
-        << QList<QRect>{{0, 0, 35, 4}, {60, 0, 5, 4}};
-    QTest::newRow("inside a part") << QList<QRect>{{0, 0, 20, 1}, {5, 1, 2, 1}} << QList<QRect>{{0, 0, 20, 4}};
+        << QList<QRect>{{0, 0, 5, 1}, {100, 0, 5, 1}, {200, 0, 5, 1}, {60, 1, 10, 1}}
+        << QList<QRect>{{0, 0, 105, 32}, {200, 0, 5, 32}};
+    QTest::newRow("inside a part") << QList<QRect>{{0, 0, 100, 1}, {5, 1, 2, 1}} << QList<QRect>{{0, 0, 100, 32}};
     QTest::newRow("empty rectangle") << QList<QRect>{{5, 5, 0, 3}} << QList<QRect>{};
-    QTest::newRow("bands in any order") << QList<QRect>{{0, 9, 1, 1}, {0, 1, 1, 1}}
-                                        << QList<QRect>{{0, 0, 1, 4}, {0, 8, 1, 4}};
+    QTest::newRow("bands in any order") << QList<QRect>{{0, 70, 1, 1}, {0, 1, 1, 1}}
+                                        << QList<QRect>{{0, 0, 1, 32}, {0, 64, 1, 32}};
 }
 
 void RepaintAreaTest::gathersRectanglesIntoBandsAndParts()
 {
     QFETCH(QList<QRect>, added);
     QFETCH(QList<QRect>, expected);
-    RepaintArea area = smallArea();
+    RepaintArea area;
     for (const QRect& r : added)
         area.add(r);
     QCOMPARE(rectsOf(area.region()), expected);
@@ -90,7 +88,7 @@ void RepaintAreaTest::aLineBecomesFewRectanglesThatCoverIt()
         QVERIFY2(region.contains(QRect(x0, y, x1 - x0, 1)), qPrintable(QString("row %1 left out").arg(y)));
     });
     const stukniecia::Rect box = line.bounds();
-    const int band = RepaintArea::defaultBandHeight;
+    const int band = RepaintArea::bandHeight;
     const int bands = (box.bottom - 1) / band - box.top / band + 1;
     QVERIFY2(region.rectCount() <= bands, qPrintable(QString::number(region.rectCount())));
     QVERIFY2(areaOf(region) <= qint64(band) * (box.right - box.left + bands),
@@ -99,12 +97,12 @@ void RepaintAreaTest::aLineBecomesFewRectanglesThatCoverIt()
 
 void RepaintAreaTest::clearForgetsEverything()
 {
-    RepaintArea area = smallArea();
+    RepaintArea area;
     area.add({0, 0, 5, 1});
-    area.add({0, 50, 5, 1});
+    area.add({0, 500, 5, 1});
     area.clear();
     QVERIFY(area.isEmpty());
     QVERIFY(area.region().isEmpty());
-    area.add({30, 2, 1, 1});
-    QCOMPARE(rectsOf(area.region()), (QList<QRect>{{30, 0, 1, 4}}));
+    area.add({30, 40, 1, 1});
+    QCOMPARE(rectsOf(area.region()), (QList<QRect>{{30, 32, 1, 32}}));
 }

@@ -57,7 +57,6 @@ void SpinEditTest::typingKeepsNumericKeys()
 {
     SpinEdit spin;
     spin.setText("");
-    QSignalSpy rejected(&spin, &SpinEdit::keyRejected);
     const QString separator = QLocale().decimalPoint();
     QTest::keyClicks(&spin, "+-0123456789");
     QTest::keyClicks(&spin, separator);
@@ -65,7 +64,6 @@ void SpinEditTest::typingKeepsNumericKeys()
     QTest::keyClick(&spin, Qt::Key_Backspace);
     QTest::keyClick(&spin, Qt::Key_Backspace);
     QCOMPARE(textOf(spin), QString("+-012345678"));
-    QCOMPARE(rejected.count(), 0);
 }
 
 void SpinEditTest::typingDropsOtherKeysWithABeep_data()
@@ -85,11 +83,14 @@ void SpinEditTest::typingDropsOtherKeysWithABeep()
     QFETCH(QString, text);
     SpinEdit spin;
     spin.setText("12");
-    QSignalSpy rejected(&spin, &SpinEdit::keyRejected);
+    QSignalSpy finished(&spin, &SpinEdit::editingFinished);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(&spin, &press);
     QCOMPARE(textOf(spin), QString("12"));
-    QCOMPARE(rejected.count(), 1);
+    // Taken by the field: neither Qt's spin box (which ends the editing on
+    // Enter and passes it on) nor the window sees it.
+    QVERIFY(press.isAccepted());
+    QCOMPARE(finished.count(), 0);
 }
 
 void SpinEditTest::pastedTextIsNotFiltered()

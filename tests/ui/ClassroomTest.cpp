@@ -38,6 +38,21 @@ QImage shownPixels(ImageView& image)
     return shown;
 }
 
+// The view as another one of the same size, font, colours and picture
+// shows it with `notice` over it (none when empty): the whole sentence, as
+// the user reads it.
+QImage shownWithNotice(ImageView& image, const QString& notice)
+{
+    ImageView same;
+    same.setFont(image.font());
+    same.setPalette(image.palette());
+    same.setSmooth(image.smooth());
+    same.resize(image.size());
+    same.setPicture(image.picture());
+    same.setNotice(notice);
+    return shownPixels(same);
+}
+
 QImage pictureImage(const Snapshot& picture)
 {
     return QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(), picture.height(),
@@ -260,13 +275,16 @@ void ClassroomTest::standingStillIsShownOverThePictureOnly()
     dir.saveFramesFrom(*form_);
     ImageView& image = *child<ImageView>(*form_, "Image1");
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1);
+    const QString paused = QString::fromUtf8("Wstrzymano. Ctrl+P: wznów, Ctrl+N: następne stuknięcie, "
+                                             "Ctrl+Shift+N: do końca");
+    const QString bySlider = QString::fromUtf8("Wstrzymano suwakiem „Szybkość”: przesuń go w lewo, aby wznowić. "
+                                               "Ctrl+N: następne stuknięcie");
     start(4);
-    QVERIFY(image.notice().isEmpty());
+    QCOMPARE(shownPixels(image), shownWithNotice(image, {}));
     action("pause")->trigger();
-    QVERIFY2(image.notice().contains("Ctrl+P") && image.notice().startsWith(QString::fromUtf8("Wstrzymano")),
-             qPrintable(image.notice()));
+    QCOMPARE(shownPixels(image), shownWithNotice(image, paused));
     action("step")->trigger();
-    QVERIFY(!image.notice().isEmpty());
+    QCOMPARE(shownPixels(image), shownWithNotice(image, paused));
     const QImage shown = shownPixels(image);
     const QImage picture = pictureImage(image.picture());
     const QRect notice = image.noticeRect();
@@ -275,14 +293,13 @@ void ClassroomTest::standingStillIsShownOverThePictureOnly()
     QCOMPARE(QImage(dir.filePath("4/1.bmp")).convertToFormat(QImage::Format_RGB32), picture);
 
     action("pause")->trigger();
-    QVERIFY(image.notice().isEmpty());
+    QCOMPARE(shownPixels(image), shownWithNotice(image, {}));
     child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
-    QVERIFY2(image.notice().contains(QString::fromUtf8("suwakiem")), qPrintable(image.notice()));
-    QTRY_COMPARE(shownPixels(image).copy(notice.translated(0, 0)).size(), notice.size());
+    QCOMPARE(shownPixels(image), shownWithNotice(image, bySlider));
     child<TrackBar>(*form_, "TrackBar1")->setPosition(999);
-    QVERIFY(image.notice().isEmpty());
+    QCOMPARE(shownPixels(image), shownWithNotice(image, {}));
     QTRY_VERIFY(!child<Timer>(*form_, "Timer1")->enabled());
-    QVERIFY(image.notice().isEmpty());
+    QCOMPARE(shownPixels(image), shownWithNotice(image, {}));
 }
 
 void ClassroomTest::sliderTellsThePace_data()
