@@ -1,7 +1,7 @@
 // The real window at the fastest pace (1 ms, slider at 999), 150 guests, on
 // whatever platform QT_QPA_PLATFORM names, while beside it
 //   alone   nothing runs,
-//   video   "Zapisz film…" makes the run's .mp4 (the export module's job),
+//   video   "Zapisz film…" makes the run's .mp4 (the export program's job),
 //   load    a thread at the job's priority (nice 10) only burns CPU.
 // After a second of warm-up, and for the video until its encoder has made
 // its first thousandth, the ticks of the next three seconds are counted. Prints one line,

@@ -34,12 +34,12 @@ namespace stukniecia {
 // share the column they both cover, the four colours of a pixel through
 // 16-bit multiply-adds together, each view row and view pixel over its own
 // two or three, with the same whole sums: callgrind, over a 100-guest run
-// shown at 0.94 (bench_window_run 100 1 0.94 smooth, offscreen), counts
-// 456 million instructions in the runs, 44 a view pixel in runs of about
-// seven, where windows of three for all took 531 million (and, measured at
-// commit 03f3c41 in runs of 8, pixel by pixel 166 a view pixel and plain
-// unrolled windows 103). Other runs take the two passes. How the window
-// uses it, and what it costs there, is in SmoothedPicture.
+// shown at 0.94 (QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind
+// bench_window_run 100 1 0.94 smooth), counts 456 million instructions in
+// the runs, 44 a view pixel in runs of about seven, about half of what the
+// runs took summed pixel by pixel (docs/performance.md). Other runs take
+// the two passes. How the window uses it, and what it costs there, is in
+// SmoothedPicture.
 class AreaScale : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target` (view pixels), no

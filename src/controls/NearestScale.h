@@ -14,15 +14,10 @@ namespace stukniecia {
 // partial repaint needs no margins (which with Qt's own scaling left the
 // repaint area in many thin bands).
 //
-// Measured with bench_window --benchmark_filter=ScaledAgainstOneToOne (100
-// guests at 1 ms on xcb, the picture at 0.94 against 1:1, 9 rounds, median
-// of the paired ratios of CPU per tick with quartiles): Qt's scaling of the
-// whole picture under the area, as the view drew before this (built at
-// 9948c0f^), 1.93 (1.85–1.96); this, written straight into the window's
-// pixels, copying the runs of columns between those left out (9948c0f),
-// 1.05 (1.04–1.06), both against 1:1 drawn by Qt. With 1:1 copied the same
-// way, row by row (cheaper: the ratio's floor moved; 3385fa1), 1.13
-// (0.99–1.14) on an 8-thread machine.
+// Picked so, the view costs 1.13 (0.99–1.14) of the 1:1 view's CPU per
+// tick where Qt's scaling of the whole picture under the area cost nearly
+// twice the CPU (bench_window --benchmark_filter=ScaledAgainstOneToOne: 100
+// guests at 1 ms on xcb, the picture at 0.94; docs/performance.md).
 class NearestScale : public PictureScale {
 public:
     // A picture of `picture` pixels shown in `target` (view pixels).

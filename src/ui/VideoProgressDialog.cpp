@@ -12,8 +12,8 @@ namespace {
 // The bar counts in thousandths: a long run's frames would not fit its int.
 constexpr int barSteps = 1000;
 
-// Below this, the pace is mostly the module's loading and the encoder's
-// start.
+// Below this, the pace is mostly the export program's start and its
+// encoder's.
 constexpr double firstEstimateSeconds = 1.0;
 
 // Long enough to be read, short enough not to stay in the way.

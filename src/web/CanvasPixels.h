@@ -14,11 +14,9 @@ namespace stukniecia {
 // page last put it on the canvas as one box per band of rows: a display
 // frame at 1 ms holds some 17 clinks, whose lines' common box is most of the
 // picture, while in a band of 8 rows each line is a short run. Chromium's
-// CPU per clink at 1 ms, against a plain canvas 2D page (`node
-// bench/web/bench.js`, its clinks figure), when the bands were chosen: 1.07
-// (quartiles 1.03-1.08) with bands of 8 rows, 1.19 (1.03-1.30) with
-// bandRows set to 32; measured again with 8, 1.11 (1.09-1.14, 5 rounds on
-// 8 cores shared with other builds, load 10 to 15).
+// CPU per clink at 1 ms is 1.11 (quartiles 1.09-1.14) of a plain canvas 2D
+// page's (`node bench/web/bench.js`, its clinks figure), where bands of 32
+// rows cost more (docs/performance.md).
 class CanvasPixels {
 public:
     // Brings the bytes to `picture`.

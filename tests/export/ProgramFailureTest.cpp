@@ -30,7 +30,7 @@ TEST(ProgramFileSizeLimit, FrameThatDoesNotFitEndsTheExportWithNothingHalfWritte
     EXPECT_EQ(folder.files(), std::vector<std::string>{});
 }
 
-// The export module says its failures in the program's language, the
+// The export program says its failures in the program's language, the
 // system's reasons with them.
 TEST(ProgramFileSizeLimit, FailuresAreToldInTheUsersLanguage)
 {
