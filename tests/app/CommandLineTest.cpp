@@ -54,8 +54,9 @@ TEST(CommandLine, ExportDefaults)
 }
 
 struct MistakeCase {
+    const char* name;
     QStringList arguments;
-    const char* mistakeStart;
+    const char* mistake;
 };
 
 void PrintTo(const MistakeCase& c, std::ostream* os)
@@ -69,49 +70,91 @@ TEST_P(CommandLineMistakes, AreNamed)
 {
     const CommandLine line = parsed(GetParam().arguments);
     EXPECT_EQ(line.request(), CommandLine::Request::mistake);
-    EXPECT_TRUE(line.mistake().startsWith(QString::fromUtf8(GetParam().mistakeStart))) << line.mistake().toStdString();
+    EXPECT_EQ(line.mistake().toStdString(), GetParam().mistake);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineMistakes,
-    ::testing::Values(MistakeCase{{"--guests", "-1"}, "--guests: „-1” nie jest liczbą biesiadników"},
-                      MistakeCase{{"--guests", "2147483648"}, "--guests: „2147483648”"},
-                      MistakeCase{{"--guests", "4.0"}, "--guests: „4.0”"},
-                      MistakeCase{{"--guests", " 4"}, "--guests: „ 4”"},
-                      MistakeCase{{"--guests", "+4"}, "--guests: „+4”"},
-                      MistakeCase{{"--guests", ""}, "--guests: „”"},
-                      MistakeCase{{"--seed", "18446744073709551616"}, "--seed: „18446744073709551616”"},
-                      MistakeCase{{"--seed", "0x10"}, "--seed: „0x10”"},
-                      MistakeCase{{"--seed", "-1"}, "--seed: „-1”"},
-                      MistakeCase{{"--video", "a.mp4", "--fps", "0"}, "--fps: „0”"},
-                      MistakeCase{{"--video", "a.mp4", "--fps", "1000.001"}, "--fps: „1000.001”"},
-                      MistakeCase{{"--video", "a.mp4", "--fps", "30."}, "--fps: „30.”"},
-                      MistakeCase{{"--video", "a.mp4", "--hold", "-1"}, "--hold: „-1”"},
-                      MistakeCase{{"--video", "a.mp4", "--hold", "3600.5"}, "--hold: „3600.5”"},
-                      MistakeCase{{"--video", "a.avi"}, "--video: „a.avi” nie ma rozszerzenia filmu"},
-                      MistakeCase{{"--video", ""}, "--video: „”"},
-                      MistakeCase{{"--frames", ""}, "--frames: brak nazwy katalogu."},
-                      MistakeCase{{"--fps", "25"}, "--fps dotyczy filmu"},
-                      MistakeCase{{"--frames", "f", "--hold", "1"}, "--hold dotyczy filmu"},
-                      MistakeCase{{"--quiet"}, "--quiet działa tylko z --frames lub --video."},
-                      MistakeCase{{"out.mp4"}, "Nieoczekiwany argument „out.mp4”."},
-                      MistakeCase{{"--video", "a.mp4", "--pace", "-1"}, "--pace: „-1” nie jest czasem w milisekundach"},
-                      MistakeCase{{"--video", "a.mp4", "--pace", "3600001"}, "--pace: „3600001”"},
-                      MistakeCase{{"--pace", "500"}, "--pace dotyczy filmu"},
-                      MistakeCase{{"--video", "a.mp4", "--outline", "#ff0000"}, "--outline: „#ff0000” nie jest kolorem"},
-                      MistakeCase{{"--video", "a.mp4", "--background", "fff"}, "--background: „fff”"},
-                      MistakeCase{{"--outline", "ff0000"}, "--outline działa tylko z --frames lub --video."},
-                      MistakeCase{{"--video", "a.mp4", "--progress-fd", "x"}, "--progress-fd: „x”"},
-                      // Qt's parser words these in English with straight quotes.
-                      MistakeCase{{"--guests"}, "Brak wartości po „--guests”."},
-                      MistakeCase{{"--quiet=1"}, "Zbędna wartość po „--quiet”."},
-                      MistakeCase{{"--colour"}, "Nieznana opcja „colour”."},
-                      MistakeCase{{"--colour", "-x"}, "Nieznane opcje: „colour”, „x”."},
-                      // The second would silently win.
-                      MistakeCase{{"--video", "a.gif", "--video", "b.mp4"}, "--video podano więcej niż raz"},
-                      MistakeCase{{"--guests", "3", "--guests=3"}, "--guests podano więcej niż raz"},
-                      // GIF holds at most 655.35 s a frame.
-                      MistakeCase{{"--video", "a.gif", "--fps", "0.001"}, "--fps: „0.001” to za mało dla GIF-a"}));
+    ::testing::Values(
+        MistakeCase{"GuestsNegative", {"--guests", "-1"},
+                    "--guests: „-1” nie jest liczbą biesiadników (liczba całkowita od 0 do 208)."},
+        MistakeCase{"GuestsPastInt32", {"--guests", "2147483648"},
+                    "--guests: „2147483648” to więcej biesiadników, niż obraz pomieści: najwyżej 208."},
+        MistakeCase{"GuestsWithDecimals", {"--guests", "4.0"},
+                    "--guests: „4.0” nie jest liczbą biesiadników (liczba całkowita od 0 do 208)."},
+        MistakeCase{"GuestsWithLeadingBlank", {"--guests", " 4"},
+                    "--guests: „ 4” nie jest liczbą biesiadników (liczba całkowita od 0 do 208)."},
+        MistakeCase{"GuestsWithPlus", {"--guests", "+4"},
+                    "--guests: „+4” nie jest liczbą biesiadników (liczba całkowita od 0 do 208)."},
+        MistakeCase{"GuestsEmpty", {"--guests", ""},
+                    "--guests: „” nie jest liczbą biesiadników (liczba całkowita od 0 do 208)."},
+        MistakeCase{"SeedPast64Bits", {"--seed", "18446744073709551616"},
+                    "--seed: „18446744073709551616” nie jest ziarnem (liczba całkowita od 0 do 18446744073709551615)."},
+        MistakeCase{"SeedInHex", {"--seed", "0x10"},
+                    "--seed: „0x10” nie jest ziarnem (liczba całkowita od 0 do 18446744073709551615)."},
+        MistakeCase{"SeedNegative", {"--seed", "-1"},
+                    "--seed: „-1” nie jest ziarnem (liczba całkowita od 0 do 18446744073709551615)."},
+        MistakeCase{"FpsZero", {"--video", "a.mp4", "--fps", "0"},
+                    "--fps: „0” nie jest liczbą klatek na sekundę (liczba większa od 0, najwyżej 1000, do trzech "
+                    "miejsc po przecinku)."},
+        MistakeCase{"FpsAboveLimit", {"--video", "a.mp4", "--fps", "1000.001"},
+                    "--fps: „1000.001” nie jest liczbą klatek na sekundę (liczba większa od 0, najwyżej 1000, do "
+                    "trzech miejsc po przecinku)."},
+        MistakeCase{"FpsWithTrailingPoint", {"--video", "a.mp4", "--fps", "30."},
+                    "--fps: „30.” nie jest liczbą klatek na sekundę (liczba większa od 0, najwyżej 1000, do trzech "
+                    "miejsc po przecinku)."},
+        MistakeCase{"HoldNegative", {"--video", "a.mp4", "--hold", "-1"},
+                    "--hold: „-1” nie jest czasem w sekundach (liczba od 0 do 3600, do trzech miejsc po przecinku)."},
+        MistakeCase{"HoldAboveAnHour", {"--video", "a.mp4", "--hold", "3600.5"},
+                    "--hold: „3600.5” nie jest czasem w sekundach (liczba od 0 do 3600, do trzech miejsc po "
+                    "przecinku)."},
+        MistakeCase{"VideoUnknownExtension", {"--video", "a.avi"},
+                    "--video: „a.avi” nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, .mkv lub .gif."},
+        MistakeCase{"VideoEmpty", {"--video", ""},
+                    "--video: „” nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, .mkv lub .gif."},
+        MistakeCase{"FramesEmpty", {"--frames", ""},
+                    "--frames: brak nazwy katalogu."},
+        MistakeCase{"FpsWithoutVideo", {"--fps", "25"},
+                    "--fps dotyczy filmu i działa tylko z --video."},
+        MistakeCase{"HoldWithoutVideo", {"--frames", "f", "--hold", "1"},
+                    "--hold dotyczy filmu i działa tylko z --video."},
+        MistakeCase{"QuietWithoutOutput", {"--quiet"},
+                    "--quiet działa tylko z --frames lub --video."},
+        MistakeCase{"UnexpectedArgument", {"out.mp4"},
+                    "Nieoczekiwany argument „out.mp4”."},
+        MistakeCase{"PaceNegative", {"--video", "a.mp4", "--pace", "-1"},
+                    "--pace: „-1” nie jest czasem w milisekundach (liczba całkowita od 0 do 3600000)."},
+        MistakeCase{"PaceAboveAnHour", {"--video", "a.mp4", "--pace", "3600001"},
+                    "--pace: „3600001” nie jest czasem w milisekundach (liczba całkowita od 0 do 3600000)."},
+        MistakeCase{"PaceWithoutVideo", {"--pace", "500"},
+                    "--pace dotyczy filmu i działa tylko z --video."},
+        MistakeCase{"OutlineWithHash", {"--video", "a.mp4", "--outline", "#ff0000"},
+                    "--outline: „#ff0000” nie jest kolorem (sześć cyfr szesnastkowych RRGGBB, np. ff0000)."},
+        MistakeCase{"BackgroundTooShort", {"--video", "a.mp4", "--background", "fff"},
+                    "--background: „fff” nie jest kolorem (sześć cyfr szesnastkowych RRGGBB, np. ff0000)."},
+        MistakeCase{"OutlineWithoutOutput", {"--outline", "ff0000"},
+                    "--outline działa tylko z --frames lub --video."},
+        MistakeCase{"ProgressFdNotANumber", {"--video", "a.mp4", "--progress-fd", "x"},
+                    "--progress-fd: „x” nie jest numerem deskryptora."},
+        // Qt's parser words these in English with straight quotes.
+        MistakeCase{"GuestsWithoutValue", {"--guests"},
+                    "Brak wartości po „--guests”."},
+        MistakeCase{"QuietWithValue", {"--quiet=1"},
+                    "Zbędna wartość po „--quiet”."},
+        MistakeCase{"UnknownOption", {"--colour"},
+                    "Nieznana opcja „colour”."},
+        MistakeCase{"UnknownOptions", {"--colour", "-x"},
+                    "Nieznane opcje: „colour”, „x”."},
+        // The second would silently win.
+        MistakeCase{"VideoTwice", {"--video", "a.gif", "--video", "b.mp4"},
+                    "--video podano więcej niż raz; każda opcja może być podana tylko raz."},
+        MistakeCase{"GuestsTwice", {"--guests", "3", "--guests=3"},
+                    "--guests podano więcej niż raz; każda opcja może być podana tylko raz."},
+        // GIF holds at most 655.35 s a frame.
+        MistakeCase{"GifFpsTooLow", {"--video", "a.gif", "--fps", "0.001"},
+                    "--fps: „0.001” to za mało dla GIF-a: GIF trzyma klatkę najwyżej 655,35 s, czyli potrzebuje co "
+                    "najmniej 0,002 klatki na sekundę."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Names are bytes: what is not UTF-8 reaches the export as it was given,
 // and a mistake shows it escaped.

@@ -69,23 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
                           "przy QT_SCALE_FACTOR do 1.1."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class AcceptedScale : public ::testing::TestWithParam<std::string> {};
+struct AcceptedScaleCase {
+    const char* name;
+    const char* variable; // NAME=value
+};
+
+class AcceptedScale : public ::testing::TestWithParam<AcceptedScaleCase> {};
 
 // A factor at which the window fits, or a variable set empty (none): the
 // window opens and stays.
 TEST_P(AcceptedScale, OpensTheWindow)
 {
     ProgramOptions options;
-    options.environment = offscreenWith({GetParam()});
+    options.environment = offscreenWith({GetParam().variable});
     const WindowAWhile run = runWindowAWhile(options);
     EXPECT_TRUE(run.stayed) << run.result.err;
     EXPECT_EQ(run.result.err.find("nie można otworzyć okna"), std::string::npos) << run.result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, AcceptedScale,
-                         ::testing::Values("QT_SCALE_FACTOR=1.25", "QT_SCALE_FACTOR= 0.5 ", "QT_SCALE_FACTOR=",
-                                           "QT_SCREEN_SCALE_FACTORS=1.3"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::Values(AcceptedScaleCase{"NotWhole", "QT_SCALE_FACTOR=1.25"},
+                                           AcceptedScaleCase{"SmallestWithBlanks", "QT_SCALE_FACTOR= 0.5 "},
+                                           AcceptedScaleCase{"Empty", "QT_SCALE_FACTOR="},
+                                           AcceptedScaleCase{"ScreenFactor", "QT_SCREEN_SCALE_FACTORS=1.3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace stukniecia::testing

@@ -173,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(Patterns, BitmapHandOvers,
                          ::testing::Values(std::vector<bool>(12, false),  // every old snapshot dropped
                                            std::vector<bool>(12, true),   // none dropped
                                            std::vector<bool>{false, true, false, false, true, true, false, false,
-                                                             false, true, false, false}));
+                                                             false, true, false, false}),
+                         [](const auto& info) {
+                             const std::vector<bool>& keep = info.param;
+                             const auto kept = std::count(keep.begin(), keep.end(), true);
+                             return kept == 0 ? "NoneKept" : kept == std::ssize(keep) ? "AllKept" : "SomeKept";
+                         });
 
 // Pictures let go `GetParam()` hand-overs after they were taken: at once, as
 // the window does, or at the next hand-over, as the export does once its
@@ -229,7 +234,8 @@ TEST_P(HeldHandOvers, StayIntactTellTheirChangesAndReuseStorage)
     EXPECT_EQ(storage.size(), held + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Holders, HeldHandOvers, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Holders, HeldHandOvers, ::testing::Values(0, 1),
+                         [](const auto& info) { return "Holding" + std::to_string(info.param); });
 
 // A box written inside a line's bounds but off its pixels is a change of
 // its own: the hand-over lists it, and a buffer brought up to date from

@@ -283,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TextOverText,
                                            "chchcchc",              // hand-overs between
                                            "sescec",                // longer by some characters
                                            "ggggcgg",               // glyphs reaching left
-                                           "ccocco"));              // drawn over by another canvas
+                                           "ccocco"),               // drawn over by another canvas
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace stukniecia

@@ -12,9 +12,10 @@ namespace {
 constexpr const char* usage = "[opcje]";
 
 struct OptionRow {
+    const char* name;
     std::vector<std::string> arguments;
     int exitCode;
-    const char* err; // a part of stderr; "" for none at all
+    const char* err; // the first line of stderr, whole; "" for none at all
     const char* out; // a part of stdout; "" for none at all
     bool writes;     // files appear in the working folder
 };
@@ -38,7 +39,7 @@ TEST_P(ProgramOptions_, ExitWithTheirStatus)
     const ProgramResult result = runProgram(row.arguments, options);
     EXPECT_EQ(result.exitCode, row.exitCode) << result.err;
     if (*row.err) {
-        EXPECT_NE(result.err.find(row.err), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), row.err) << result.err;
     } else {
         EXPECT_EQ(result.err, "");
     }
@@ -57,38 +58,64 @@ TEST_P(ProgramOptions_, ExitWithTheirStatus)
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramOptions_,
     ::testing::Values(
-        OptionRow{{"--help"}, 0, "", "--video <PLIK>", false},
-        OptionRow{{"-h"}, 0, "", "--guests <N>", false},
-        OptionRow{{"--version"}, 0, "", "stukniecia 1.0.0\n", false},
-        OptionRow{{"--guests", "2", "--seed", "0", "--frames", "f"}, 0, "", "", true},
-        OptionRow{{"--guests=3", "--seed=18446744073709551615", "--frames=f/"}, 0, "", "", true},
-        OptionRow{{"--guests", "0", "--seed", "5", "--frames", "f"}, 0, "", "", true},
-        OptionRow{{"--guests", "1", "--seed", "5", "--video", "v.mkv", "--hold", "0", "--quiet"}, 0, "", "", true},
-        OptionRow{{"--guests", "abc", "--frames", "f"}, 2, "--guests: „abc” nie jest liczbą biesiadników", "", false},
-        OptionRow{{"--guests", "-3", "--frames", "f"}, 2, "--guests: „-3”", "", false},
-        OptionRow{{"--guests", "99999999999", "--video", "v.mp4"}, 2, "--guests: „99999999999”", "", false},
-        OptionRow{{"--guests", "4.5"}, 2, "--guests: „4.5”", "", false},
-        OptionRow{{"--seed", "-1"}, 2, "--seed: „-1”", "", false},
-        OptionRow{{"--frames", "f", "--fps", "60"}, 2, "--fps dotyczy filmu", "", false},
-        OptionRow{{"--video", "v.mp4", "--hold", "x"}, 2, "--hold: „x”", "", false},
-        OptionRow{{"--video", "v.mov"}, 2, "--video: „v.mov” nie ma rozszerzenia filmu", "", false},
-        OptionRow{{"--quiet"}, 2, "--quiet działa tylko z --frames lub --video.", "", false},
-        OptionRow{{"--bogus"}, 2, "bogus", "", false},
-        OptionRow{{"f"}, 2, "Nieoczekiwany argument „f”.", "", false},
-        OptionRow{{"--frames"}, 2, "frames", "", false},
+        OptionRow{"Help", {"--help"}, 0, "", "--video <PLIK>", false},
+        OptionRow{"ShortHelp", {"-h"}, 0, "", "--guests <N>", false},
+        OptionRow{"Version", {"--version"}, 0, "", "stukniecia 1.0.0\n", false},
+        OptionRow{"Frames", {"--guests", "2", "--seed", "0", "--frames", "f"}, 0, "", "", true},
+        OptionRow{"FramesWithEqualsSigns", {"--guests=3", "--seed=18446744073709551615", "--frames=f/"}, 0, "", "",
+                  true},
+        OptionRow{"FramesOfNoGuests", {"--guests", "0", "--seed", "5", "--frames", "f"}, 0, "", "", true},
+        OptionRow{"QuietVideo", {"--guests", "1", "--seed", "5", "--video", "v.mkv", "--hold", "0", "--quiet"}, 0,
+                  "", "", true},
+        OptionRow{"GuestsNotANumber", {"--guests", "abc", "--frames", "f"}, 2,
+                  "stukniecia: --guests: „abc” nie jest liczbą biesiadników (liczba całkowita od 0 do 208).\n", "",
+                  false},
+        OptionRow{"GuestsNegative", {"--guests", "-3", "--frames", "f"}, 2,
+                  "stukniecia: --guests: „-3” nie jest liczbą biesiadników (liczba całkowita od 0 do 208).\n", "",
+                  false},
+        OptionRow{"GuestsPastInt32", {"--guests", "99999999999", "--video", "v.mp4"}, 2,
+                  "stukniecia: --guests: „99999999999” to więcej biesiadników, niż obraz pomieści: najwyżej 208.\n",
+                  "", false},
+        OptionRow{"GuestsWithDecimals", {"--guests", "4.5"}, 2,
+                  "stukniecia: --guests: „4.5” nie jest liczbą biesiadników (liczba całkowita od 0 do 208).\n", "",
+                  false},
+        OptionRow{"SeedNegative", {"--seed", "-1"}, 2,
+                  "stukniecia: --seed: „-1” nie jest ziarnem (liczba całkowita od 0 do 18446744073709551615).\n", "",
+                  false},
+        OptionRow{"FpsWithoutVideo", {"--frames", "f", "--fps", "60"}, 2,
+                  "stukniecia: --fps dotyczy filmu i działa tylko z --video.\n", "", false},
+        OptionRow{"HoldNotANumber", {"--video", "v.mp4", "--hold", "x"}, 2,
+                  "stukniecia: --hold: „x” nie jest czasem w sekundach (liczba od 0 do 3600, do trzech miejsc po "
+                  "przecinku).\n",
+                  "", false},
+        OptionRow{"VideoUnknownExtension", {"--video", "v.mov"}, 2,
+                  "stukniecia: --video: „v.mov” nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, .mkv "
+                  "lub .gif.\n",
+                  "", false},
+        OptionRow{"QuietWithoutOutput", {"--quiet"}, 2, "stukniecia: --quiet działa tylko z --frames lub --video.\n",
+                  "", false},
+        OptionRow{"UnknownOption", {"--bogus"}, 2, "stukniecia: Nieznana opcja „bogus”.\n", "", false},
+        OptionRow{"UnexpectedArgument", {"f"}, 2, "stukniecia: Nieoczekiwany argument „f”.\n", "", false},
+        OptionRow{"FramesWithoutValue", {"--frames"}, 2, "stukniecia: Brak wartości po „--frames”.\n", "", false},
         // The count and the seating are told as the window tells them.
-        OptionRow{{"--guests", "209", "--frames", "f"}, 2,
+        OptionRow{"GuestsAboveTheLargestSeated", {"--guests", "209", "--frames", "f"}, 2,
                   "stukniecia: --guests: „209” to więcej biesiadników, niż obraz pomieści: najwyżej 208.\n", "",
                   false},
-        OptionRow{{"--frames", "f", "--lead", "2"}, 2, "--lead dotyczy filmu", "", false},
-        OptionRow{{"--video", "v.gif", "--lead", "3600.001"}, 2, "--lead: „3600.001” nie jest czasem", "", false},
-        OptionRow{{"--guests", "1", "--seed", "5", "--video", "v.gif", "--lead", "0", "--hold", "0", "--quiet"}, 0,
+        OptionRow{"LeadWithoutVideo", {"--frames", "f", "--lead", "2"}, 2,
+                  "stukniecia: --lead dotyczy filmu i działa tylko z --video.\n", "", false},
+        OptionRow{"LeadAboveAnHour", {"--video", "v.gif", "--lead", "3600.001"}, 2,
+                  "stukniecia: --lead: „3600.001” nie jest czasem w sekundach (liczba od 0 do 3600, do trzech miejsc "
+                  "po przecinku).\n",
+                  "", false},
+        OptionRow{"QuietGifWithoutLeadOrHold",
+                  {"--guests", "1", "--seed", "5", "--video", "v.gif", "--lead", "0", "--hold", "0", "--quiet"}, 0,
                   "", "", true},
         // A jam with the seed given cannot be tried again with it.
-        OptionRow{{"--guests", "205", "--seed", "1", "--frames", "f", "--video", "v.mp4"}, 1,
+        OptionRow{"JamWithTheSeedGiven", {"--guests", "205", "--seed", "1", "--frames", "f", "--video", "v.mp4"}, 1,
                   "stukniecia: Zabrakło miejsca przy stole: posadzono 199 z 205 biesiadników. Podaj inne --seed: "
                   "tylu biesiadników udaje się rozsadzić tylko czasem, zależnie od ziarna, a do 195 zawsze.\n",
-                  "", false}));
+                  "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The help names the counts that seat always, sometimes and rarely, and every
 // exit status.

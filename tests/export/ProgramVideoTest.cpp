@@ -231,7 +231,8 @@ TEST_P(ProgramVideoGifExact, EveryFrameIsItsPicture)
     EXPECT_EQ(index, lead + 435 + 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ProgramVideoGifExact, ::testing::Values(7u, 1u, 2u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ProgramVideoGifExact, ::testing::Values(7u, 1u, 2u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // The lossy videos, decoded as their tags say (BT.709, limited range), give
 // back the picture's colours when shown at its size: white stays white,

@@ -9,6 +9,7 @@ namespace stukniecia {
 namespace {
 
 struct ExtensionCase {
+    const char* name;
     const char* path;
     const char* encoder; // null when refused
 };
@@ -33,13 +34,19 @@ TEST_P(VideoFormatFor, TakesTheContainerFromTheExtension)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, VideoFormatFor,
-                         ::testing::Values(ExtensionCase{"x.mp4", "libx264"}, ExtensionCase{"a/b/x.webm", "libvpx-vp9"},
-                                           ExtensionCase{"x.mkv", "ffv1"}, ExtensionCase{"X.MP4", "libx264"},
-                                           ExtensionCase{"x.gif", "gif"},
-                                           ExtensionCase{"film.v2.mkv", "ffv1"}, ExtensionCase{"x.avi", nullptr},
-                                           ExtensionCase{"x", nullptr}, ExtensionCase{"x.mp4/", nullptr},
-                                           ExtensionCase{"dir.mp4/film", nullptr}, ExtensionCase{"", nullptr},
-                                           ExtensionCase{"x.mp4.bak", nullptr}));
+                         ::testing::Values(ExtensionCase{"Mp4", "x.mp4", "libx264"},
+                                           ExtensionCase{"WebmInAFolder", "a/b/x.webm", "libvpx-vp9"},
+                                           ExtensionCase{"Mkv", "x.mkv", "ffv1"},
+                                           ExtensionCase{"UpperCase", "X.MP4", "libx264"},
+                                           ExtensionCase{"Gif", "x.gif", "gif"},
+                                           ExtensionCase{"TwoPoints", "film.v2.mkv", "ffv1"},
+                                           ExtensionCase{"NoVideo", "x.avi", nullptr},
+                                           ExtensionCase{"NoExtension", "x", nullptr},
+                                           ExtensionCase{"AFolder", "x.mp4/", nullptr},
+                                           ExtensionCase{"InAFolderNamedAsAVideo", "dir.mp4/film", nullptr},
+                                           ExtensionCase{"Empty", "", nullptr},
+                                           ExtensionCase{"ExtensionAfterTheVideos", "x.mp4.bak", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // scripts/setup installs Debian's libraries, which have all four.
 TEST(VideoEncoderAvailability, InstalledLibrariesServeEveryFormat)

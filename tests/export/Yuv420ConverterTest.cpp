@@ -151,7 +151,10 @@ TEST_P(Yuv420Spans, MatchWholeConversions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Yuv420Spans,
-                         ::testing::Values(std::pair(16, 8), std::pair(17, 9), std::pair(13, 6), std::pair(1, 1)));
+                         ::testing::Values(std::pair(16, 8), std::pair(17, 9), std::pair(13, 6), std::pair(1, 1)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "By" + std::to_string(info.param.second);
+                         });
 
 } // namespace
 } // namespace stukniecia

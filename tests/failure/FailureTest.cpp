@@ -6,6 +6,7 @@ namespace stukniecia {
 namespace {
 
 struct FullStopCase {
+    const char* name;
     const char* message;
     const char* sentence;
 };
@@ -18,12 +19,17 @@ TEST_P(FullStop, IsAddedOnlyAfterACharacterSortingAfterAFullStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, FullStop,
-                         testing::Values(FullStopCase{"", ""}, FullStopCase{"Range check error", "Range check error."},
-                                         FullStopCase{"gotowe.", "gotowe."}, FullStopCase{"ile?", "ile?."},
-                                         FullStopCase{"(100%)", "(100%)"}, FullStopCase{"koniec!", "koniec!"},
-                                         FullStopCase{"wolne 0 B", "wolne 0 B."},
-                                         FullStopCase{"brak miejsca: ś", "brak miejsca: ś."},
-                                         FullStopCase{"„x.mp4”", "„x.mp4”."}, FullStopCase{"a/", "a/."}));
+                         testing::Values(FullStopCase{"Empty", "", ""},
+                                         FullStopCase{"Letter", "Range check error", "Range check error."},
+                                         FullStopCase{"FullStop", "gotowe.", "gotowe."},
+                                         FullStopCase{"QuestionMark", "ile?", "ile?."},
+                                         FullStopCase{"Bracket", "(100%)", "(100%)"},
+                                         FullStopCase{"ExclamationMark", "koniec!", "koniec!"},
+                                         FullStopCase{"CapitalLetter", "wolne 0 B", "wolne 0 B."},
+                                         FullStopCase{"LetterBeyondAscii", "brak miejsca: ś", "brak miejsca: ś."},
+                                         FullStopCase{"ClosingQuote", "„x.mp4”", "„x.mp4”."},
+                                         FullStopCase{"Slash", "a/", "a/."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Failure, CarriesItsSentence)
 {

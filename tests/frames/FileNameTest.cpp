@@ -1,5 +1,7 @@
 #include "frames/FileName.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -43,7 +45,7 @@ TEST_P(FileNames, ComeBackAsTheirBytesAndAreShownAsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileNames, ::testing::ValuesIn(nameCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return testing::caseName(info.param.what); });
 
 // Names that differ stay apart as text: none becomes another's look-alike.
 TEST(FileNameText, DifferentNamesAreDifferentTexts)

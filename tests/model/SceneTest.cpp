@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(TellingCounts, SceneSizeTable,
                                          SizeCase{1164, {1365, 1024, 102, 109}},
                                          // 8 * n overflows 32 bits here; the sizes must not.
                                          SizeCase{std::numeric_limits<std::int32_t>::max(),
-                                                  {1853638, 1390229, 131078, 131085}}));
+                                                  {1853638, 1390229, 131078, 131085}}),
+                         [](const auto& info) { return "Guests" + std::to_string(info.param.n); });
 
 class TableResize : public testing::Test {
 protected:

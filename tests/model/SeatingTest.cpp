@@ -4,6 +4,7 @@
 #include "model/Scene.h"
 #include "model/Seating.h"
 #include "model/SeatingCapacity.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ struct SeatingCase {
     std::uint64_t seed;
 };
 
-class SeatingRuns : public testing::TestWithParam<SeatingCase> {};
+class SeatingRuns : public ::testing::TestWithParam<SeatingCase> {};
 
 TEST_P(SeatingRuns, SeatsEveryoneApartExactlyAsThePlainDrawingDoes)
 {
@@ -174,10 +175,14 @@ TEST_P(SeatingRuns, SeatsEveryoneApartExactlyAsThePlainDrawingDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SeatingRuns,
-                         testing::Values(SeatingCase{2, 1}, SeatingCase{10, 2}, SeatingCase{100, 3},
+                         ::testing::Values(SeatingCase{2, 1}, SeatingCase{10, 2}, SeatingCase{100, 3},
                                          SeatingCase{150, 4}, SeatingCase{195, 5}, SeatingCase{195, 6},
                                          // The largest count accepted, with one of the few seeds that seat it.
-                                         SeatingCase{largestSeatedCount, 887}));
+                                         SeatingCase{largestSeatedCount, 887}),
+                         [](const auto& info) {
+                             return "Guests" + std::to_string(info.param.guests) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 // A picture with a single free column left for guest 0: a long run of refused
 // candidates is no jam as long as a place exists.
@@ -235,7 +240,7 @@ TEST(SeatingJam, NoColourLeftIsReported)
 
 // Seating has no bound of its own: counts the table refuses still end in a
 // jam rather than in drawing forever.
-class CrowdedCounts : public testing::TestWithParam<std::int32_t> {};
+class CrowdedCounts : public ::testing::TestWithParam<std::int32_t> {};
 
 TEST_P(CrowdedCounts, RunIntoAJamInsteadOfDrawingForever)
 {
@@ -253,7 +258,8 @@ TEST_P(CrowdedCounts, RunIntoAJamInsteadOfDrawingForever)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AboveTheLargestAccepted, CrowdedCounts, testing::Values(210, 250, 266));
+INSTANTIATE_TEST_SUITE_P(AboveTheLargestAccepted, CrowdedCounts, ::testing::Values(210, 250, 266),
+                         [](const auto& info) { return "Guests" + std::to_string(info.param); });
 
 // What a jam advises follows how often the count is seated at all: another
 // try where one often helps, fewer guests where it seldom does. A run of a
@@ -291,7 +297,7 @@ struct RoomCase {
     bool colour;
 };
 
-class FreeRoomCases : public testing::TestWithParam<RoomCase> {};
+class FreeRoomCases : public ::testing::TestWithParam<RoomCase> {};
 
 // Area of centres 10 .. 29 by 10 .. 19, rozstaw 5; guest 0 is the one asking.
 TEST_P(FreeRoomCases, TellsWhetherAnyPlaceOrColourIsLeft)
@@ -314,11 +320,11 @@ std::vector<RMan> coveringGrid(std::int32_t lastColumn)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, FreeRoomCases,
-    testing::Values(RoomCase{"alone", {{15, 15, 7}}, true, true},
+    ::testing::Values(RoomCase{"alone", {{15, 15, 7}}, true, true},
                     RoomCase{"own old values do not count", {{15, 15, 7}, {80, 80, 100}}, true, true},
                     RoomCase{"grid covers the area", coveringGrid(32), false, true},
                     RoomCase{"grid leaves the last column", coveringGrid(23), true, true},
-                    RoomCase{"colours 0 .. 65534 covered",
+                    RoomCase{"colours 0 to 65534 covered",
                              [] {
                                  std::vector<RMan> mans{{0, 0, 0}};
                                  for (std::int32_t c = 4; c < 65535 + 9; c += 9)
@@ -333,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      mans.push_back({1000, 1000, c});
                                  return mans;
                              }(),
-                             true, true}));
+                             true, true}),
+    [](const auto& info) { return testing::caseName(info.param.what); });
 
 } // namespace
 } // namespace stukniecia

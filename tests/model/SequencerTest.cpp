@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,8 @@ TEST_P(Sequences, VisitsEveryPairOnceThenEnds)
 INSTANTIATE_TEST_SUITE_P(SmallTables, Sequences,
                          testing::Values(SequenceCase{0, {}}, SequenceCase{1, {}}, SequenceCase{2, {{0, 1}}},
                                          SequenceCase{3, {{0, 1}, {0, 2}, {1, 2}}},
-                                         SequenceCase{4, {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}}));
+                                         SequenceCase{4, {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}}),
+                         [](const auto& info) { return "Guests" + std::to_string(info.param.guests); });
 
 TEST(Sequencer, HundredGuestsClinkNTimesNMinusOneHalfTimes)
 {

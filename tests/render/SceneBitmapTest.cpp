@@ -97,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple(false, 1234567, "Stuknięcia: 1234567"),
                       std::make_tuple(false, -3, "Stuknięcia: -3"),
                       std::make_tuple(true, 3, "Koniec symulacji. Ilość stuknięć=3"),
-                      std::make_tuple(true, 2147483647, "Koniec symulacji. Ilość stuknięć=2147483647")));
+                      std::make_tuple(true, 2147483647, "Koniec symulacji. Ilość stuknięć=2147483647")),
+    [](const auto& info) {
+        const std::int32_t count = std::get<1>(info.param);
+        return (std::get<0>(info.param) ? "Final" : "Counter") +
+               (count < 0 ? "Minus" + std::to_string(-count) : std::to_string(count));
+    });
 
 TEST_F(SceneDrawing, TheFinalCaptionShowsTheLastCountAndCoversTheCounter)
 {
