@@ -14,6 +14,7 @@ const { clinksOf, frameFile } = require('./support/frames');
 const { setSpeed, setGuests, statusText, waitForEnd } = require('./support/controls');
 
 const caption = 'Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym';
+const largestSeatedCount = 208;
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -66,13 +67,26 @@ test('opened from a file it asks nothing of the network', async () => {
   await page.close();
 });
 
+// The window's cases of the spin field (tests/support/spin-texts.json), as
+// the page shows what it read: the count of the run it starts, or why it
+// starts none.
 test('the spin field\'s text is read as the window reads it', async () => {
+  const cases = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'support', 'spin-texts.json'), 'utf8'));
   const page = await openPage(browser, '?seed=1');
   await setSpeed(page, 1000);
-  for (const [typed, guests] of [[' 12', 12], ['$10', 16], ['0x1f', 31], ['+7', 7], ['abc', 0], ['12 ', 0], ['99999999999', 0]]) {
+  for (const { name, text: typed, value } of cases) {
+    const guests = value ?? 0;
     await setGuests(page, typed);
     await page.click('#start');
-    assert.match(await copiedLink(page), new RegExp(`\\?guests=${guests}&seed=\\d+$`), `typed "${typed}"`);
+    if (guests < 0) {
+      assert.equal(await text(page, '#message'), 'Range check error.', name);
+    } else if (guests > largestSeatedCount) {
+      assert.equal(await text(page, '#message'),
+        `Nie da się rozsadzić ${guests} biesiadników: obraz pomieści najwyżej ${largestSeatedCount}.`, name);
+    } else {
+      assert.equal(await text(page, '#message'), '', name);
+      assert.match(await copiedLink(page), new RegExp(`\\?guests=${guests}&seed=\\d+$`), name);
+    }
   }
   await page.close();
 });
@@ -82,11 +96,11 @@ test('a count that cannot be started is told, and the run going on goes on', asy
   await setSpeed(page, 1000);
   await page.click('#start');
   await page.click('#step');
-  for (const [typed, message] of [['-3', 'Range check error.'], ['300', /^Nie da się rozsadzić 300 biesiadników/]]) {
+  for (const [typed, message] of [['-3', 'Range check error.'],
+    ['300', `Nie da się rozsadzić 300 biesiadników: obraz pomieści najwyżej ${largestSeatedCount}.`]]) {
     await setGuests(page, typed);
     await page.click('#start');
-    const shown = await text(page, '#message');
-    if (typeof message === 'string') assert.equal(shown, message); else assert.match(shown, message);
+    assert.equal(await text(page, '#message'), message);
   }
   await page.click('#step');
   assert.equal(await statusText(page), 'Stuknięcia: 2');
@@ -150,7 +164,8 @@ test('a copied link makes the same run', async () => {
 
 test('a seed the link gets wrong is told, and nothing starts', async () => {
   const page = await openPage(browser, '?guests=5&seed=18446744073709551616');
-  assert.match(await text(page, '#message'), /nie jest ziarnem/);
+  assert.equal(await text(page, '#message'),
+    'Link: „18446744073709551616” nie jest ziarnem (liczba całkowita od 0 do 18446744073709551615).');
   assert.equal(await page.$eval('#picture', (c) => c.width), 0);
   await page.close();
 });
@@ -295,6 +310,6 @@ test('with saving on, each clink\'s frame goes to the folder as N/k.bmp, byte fo
 test('where the browser lets no page write to a folder, the box is off and says why', async () => {
   const page = await openPage(browser, '', { beforeLoad: (p) => p.evaluateOnNewDocument(() => { delete window.showDirectoryPicker; }) });
   assert.ok(await isDisabled(page, '#save'));
-  assert.match(await text(page, '#saveNote'), /nie pozwala/);
+  assert.equal(await text(page, '#saveNote'), '(ta przeglądarka nie pozwala stronie zapisywać plików w wybranym folderze)');
   await page.close();
 });
