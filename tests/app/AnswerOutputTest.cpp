@@ -71,7 +71,7 @@ struct AnswerCase {
     const char* name;
     const char* option;
     const char* stdoutFile; // null: closed
-    const char* reason;
+    const char* reason; // the system's; null for whatever it says
 };
 
 class UnwritableOutput : public ::testing::TestWithParam<AnswerCase> {};
@@ -82,15 +82,18 @@ TEST_P(UnwritableOutput, FailsWithTheReason)
 {
     const Answered answered = answeredInto(GetParam().option, GetParam().stdoutFile);
     EXPECT_EQ(answered.exitCode, 1);
-    EXPECT_EQ(answered.err.rfind("stukniecia: Nie wypisano na standardowe wyjście: ", 0), 0u) << answered.err;
-    EXPECT_NE(answered.err.find(GetParam().reason), std::string::npos) << answered.err;
+    const std::string told = "stukniecia: Nie wypisano na standardowe wyjście: ";
+    if (GetParam().reason)
+        EXPECT_EQ(answered.err, told + GetParam().reason + ".\n");
+    else
+        EXPECT_EQ(answered.err.rfind(told, 0), 0u) << answered.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Program, UnwritableOutput,
-    ::testing::Values(AnswerCase{"HelpOnAFullDisk", "--help", "/dev/full", "brak miejsca"},
-                      AnswerCase{"VersionOnAFullDisk", "--version", "/dev/full", "brak miejsca"},
-                      AnswerCase{"HelpOnAClosedOutput", "--help", nullptr, ""}),
+    ::testing::Values(AnswerCase{"HelpOnAFullDisk", "--help", "/dev/full", "brak miejsca na dysku"},
+                      AnswerCase{"VersionOnAFullDisk", "--version", "/dev/full", "brak miejsca na dysku"},
+                      AnswerCase{"HelpOnAClosedOutput", "--help", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 } // namespace

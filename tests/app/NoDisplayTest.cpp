@@ -11,8 +11,13 @@ namespace {
 struct NoDisplayCase {
     const char* name;
     std::vector<std::string> environment; // added to one without DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM
+    const char* why;                      // after "nie można otworzyć okna: "
     std::vector<std::string> unset = {};
 };
+
+constexpr const char* notSet = "nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY, więc nie ma ekranu.";
+constexpr const char* noWayland =
+    "nie udało się połączyć z ekranem (DISPLAY nieustawiona, WAYLAND_DISPLAY=stukniecia-none-0).";
 
 class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
@@ -30,21 +35,22 @@ TEST_P(NoDisplay, SaysSoInPolishAndExitsOne)
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.rfind("stukniecia: nie można otworzyć okna: ", 0), 0u) << result.err;
-    for (const char* needed : {"DISPLAY", "WAYLAND_DISPLAY", "--frames", "--video"})
-        EXPECT_NE(result.err.find(needed), std::string::npos) << needed << " in " << result.err;
+    EXPECT_EQ(result.err, std::string("stukniecia: nie można otworzyć okna: ") + GetParam().why +
+                              "\nBez okna przebieg zapiszesz opcją --frames KATALOG (klatki BMP) lub --video PLIK "
+                              "(film), np.: stukniecia --guests 30 --video stukniecia.mp4\n");
     for (const char* qtText : {"qt.", "Qt", "plugin", "This application", "XDG_RUNTIME_DIR", "error:"})
         EXPECT_EQ(result.err.find(qtText), std::string::npos) << qtText << " in " << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Program, NoDisplay,
-    ::testing::Values(NoDisplayCase{"NothingSet", {}},
-                      NoDisplayCase{"DisplayThatDoesNotAnswer", {"DISPLAY=:987"}},
-                      NoDisplayCase{"WaylandSocketThatIsNotThere", {"WAYLAND_DISPLAY=stukniecia-none-0"}},
-                      NoDisplayCase{"WaylandWithoutRuntimeFolder", {"WAYLAND_DISPLAY=stukniecia-none-0"},
+    ::testing::Values(NoDisplayCase{"NothingSet", {}, notSet},
+                      NoDisplayCase{"DisplayThatDoesNotAnswer", {"DISPLAY=:987"},
+                                    "nie udało się połączyć z ekranem (DISPLAY=:987, WAYLAND_DISPLAY nieustawiona)."},
+                      NoDisplayCase{"WaylandSocketThatIsNotThere", {"WAYLAND_DISPLAY=stukniecia-none-0"}, noWayland},
+                      NoDisplayCase{"WaylandWithoutRuntimeFolder", {"WAYLAND_DISPLAY=stukniecia-none-0"}, noWayland,
                                     {"XDG_RUNTIME_DIR"}},
-                      NoDisplayCase{"XPlatformByName", {"QT_QPA_PLATFORM=xcb"}}),
+                      NoDisplayCase{"XPlatformByName", {"QT_QPA_PLATFORM=xcb"}, notSet}),
     [](const ::testing::TestParamInfo<NoDisplayCase>& info) { return info.param.name; });
 
 // A platform that needs no display is Qt's to open: the window comes up and

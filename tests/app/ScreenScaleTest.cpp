@@ -17,7 +17,7 @@ std::vector<std::string> offscreenWith(std::vector<std::string> variables)
 struct RefusedScaleCase {
     const char* name;
     std::vector<std::string> variables; // NAME=value
-    std::vector<const char*> said;      // in the message
+    const char* why;                    // after "nie można otworzyć okna: "
 };
 
 void PrintTo(const RefusedScaleCase& c, std::ostream* os)
@@ -37,36 +37,52 @@ TEST_P(RefusedScale, IsSaidAndExitsOne)
     const ProgramResult result = runProgram({}, options);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("stukniecia: nie można otworzyć okna: "), std::string::npos) << result.err;
-    for (const char* said : GetParam().said)
-        EXPECT_NE(result.err.find(said), std::string::npos) << said << " in " << result.err;
+    const std::string told = std::string("stukniecia: nie można otworzyć okna: ") + GetParam().why + '\n';
+    EXPECT_EQ(result.err.substr(result.err.rfind('\n', result.err.size() - 2) + 1), told) << result.err;
     EXPECT_EQ(result.err.find("qt."), std::string::npos) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Program, RefusedScale,
     ::testing::Values(
-        RefusedScaleCase{"Zero", {"QT_SCALE_FACTOR=0"}, {"QT_SCALE_FACTOR=0: ", "najmniejsza to 0.5"}},
-        RefusedScaleCase{"Negative", {"QT_SCALE_FACTOR=-1"}, {"QT_SCALE_FACTOR=-1: ", "najmniejsza to 0.5"}},
-        RefusedScaleCase{"TooSmallToRead", {"QT_SCALE_FACTOR=0.1"}, {"QT_SCALE_FACTOR=0.1: ", "najmniejsza to 0.5"}},
-        RefusedScaleCase{"NotANumber", {"QT_SCALE_FACTOR=nan"}, {"QT_SCALE_FACTOR=nan: ", "nie jest skończoną"}},
-        RefusedScaleCase{"Infinite", {"QT_SCALE_FACTOR=inf"}, {"QT_SCALE_FACTOR=inf: ", "nie jest skończoną"}},
-        RefusedScaleCase{"Word", {"QT_SCALE_FACTOR=abc"}, {"QT_SCALE_FACTOR=abc: ", "„abc” to nie liczba"}},
-        RefusedScaleCase{"DecimalComma", {"QT_SCALE_FACTOR=1,5"}, {"„1,5” to nie liczba", "z kropką"}},
-        RefusedScaleCase{"NoUtf8", {"QT_SCALE_FACTOR=2\xff"}, {"QT_SCALE_FACTOR=2\\xff: "}},
+        RefusedScaleCase{"Zero", {"QT_SCALE_FACTOR=0"},
+                         "QT_SCALE_FACTOR=0: skala 0 jest za mała: najmniejsza to 0.5 (przy mniejszej teksty okna "
+                         "mają poniżej 6 pikseli wysokości)"},
+        RefusedScaleCase{"Negative", {"QT_SCALE_FACTOR=-1"},
+                         "QT_SCALE_FACTOR=-1: skala -1 jest za mała: najmniejsza to 0.5 (przy mniejszej teksty okna "
+                         "mają poniżej 6 pikseli wysokości)"},
+        RefusedScaleCase{"TooSmallToRead", {"QT_SCALE_FACTOR=0.1"},
+                         "QT_SCALE_FACTOR=0.1: skala 0.1 jest za mała: najmniejsza to 0.5 (przy mniejszej teksty "
+                         "okna mają poniżej 6 pikseli wysokości)"},
+        RefusedScaleCase{"NotANumber", {"QT_SCALE_FACTOR=nan"},
+                         "QT_SCALE_FACTOR=nan: skala nan nie jest skończoną liczbą."},
+        RefusedScaleCase{"Infinite", {"QT_SCALE_FACTOR=inf"},
+                         "QT_SCALE_FACTOR=inf: skala inf nie jest skończoną liczbą."},
+        RefusedScaleCase{"Word", {"QT_SCALE_FACTOR=abc"},
+                         "QT_SCALE_FACTOR=abc: „abc” to nie liczba, którą odczyta Qt (ułamek z kropką, np. 1.5)"},
+        RefusedScaleCase{"DecimalComma", {"QT_SCALE_FACTOR=1,5"},
+                         "QT_SCALE_FACTOR=1,5: „1,5” to nie liczba, którą odczyta Qt (ułamek z kropką, np. 1.5)"},
+        RefusedScaleCase{"NoUtf8", {"QT_SCALE_FACTOR=2\xff"},
+                         "QT_SCALE_FACTOR=2\\xff: „2\\xff” to nie liczba, którą odczyta Qt (ułamek z kropką, np. 1.5)"},
         RefusedScaleCase{"FarLargerThanTheScreen", {"QT_SCALE_FACTOR=100"},
-                         {"przy skali 100 (QT_SCALE_FACTOR=100) okno nie mieści się", "przy QT_SCALE_FACTOR do 1.3."}},
-        RefusedScaleCase{"JustLargerThanTheScreen", {"QT_SCALE_FACTOR=1.34"}, {"przy QT_SCALE_FACTOR do 1.3."}},
+                         "przy skali 100 (QT_SCALE_FACTOR=100) okno nie mieści się na ekranie; ten ekran mieści je "
+                         "przy QT_SCALE_FACTOR do 1.3."},
+        RefusedScaleCase{"JustLargerThanTheScreen", {"QT_SCALE_FACTOR=1.34"},
+                         "przy skali 1.34 (QT_SCALE_FACTOR=1.34) okno nie mieści się na ekranie; ten ekran mieści je "
+                         "przy QT_SCALE_FACTOR do 1.3."},
         RefusedScaleCase{"ScreenFactorZero", {"QT_SCREEN_SCALE_FACTORS=0"},
-                         {"QT_SCREEN_SCALE_FACTORS=0: ", "najmniejsza to 0.5"}},
+                         "QT_SCREEN_SCALE_FACTORS=0: skala 0 jest za mała: najmniejsza to 0.5 (przy mniejszej teksty "
+                         "okna mają poniżej 6 pikseli wysokości)"},
         RefusedScaleCase{"ScreenFactorByName", {"QT_SCREEN_SCALE_FACTORS=1;Screen1=abc"},
-                         {"QT_SCREEN_SCALE_FACTORS=1;Screen1=abc: ", "„abc” to nie liczba"}},
+                         "QT_SCREEN_SCALE_FACTORS=1;Screen1=abc: „abc” to nie liczba, którą odczyta Qt (ułamek z "
+                         "kropką, np. 1.5)"},
         RefusedScaleCase{"ScreenFactorLargerThanTheScreen", {"QT_SCREEN_SCALE_FACTORS=1.5"},
-                         {"przy skali 1.5 (QT_SCREEN_SCALE_FACTORS=1.5)", "przy skali do 1.3."}},
+                         "przy skali 1.5 (QT_SCREEN_SCALE_FACTORS=1.5) okno nie mieści się na ekranie; ten ekran "
+                         "mieści je przy skali do 1.3."},
         // The largest QT_SCALE_FACTOR is the one that fits with the other.
         RefusedScaleCase{"TogetherLargerThanTheScreen", {"QT_SCALE_FACTOR=1.2", "QT_SCREEN_SCALE_FACTORS=1.2"},
-                         {"przy skali 1.44 (QT_SCALE_FACTOR=1.2, QT_SCREEN_SCALE_FACTORS=1.2)",
-                          "przy QT_SCALE_FACTOR do 1.1."}}),
+                         "przy skali 1.44 (QT_SCALE_FACTOR=1.2, QT_SCREEN_SCALE_FACTORS=1.2) okno nie mieści się na "
+                         "ekranie; ten ekran mieści je przy QT_SCALE_FACTOR do 1.1."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptedScaleCase {

@@ -121,7 +121,8 @@ void WindowLanguageTest::errorBoxSpeaksTheLanguage()
     form.findChild<QAction*>(QStringLiteral("savePicture"))->trigger();
     QCOMPARE(captions, std::vector<QString>{english_ ? QStringLiteral("Save picture") : QStringLiteral("Zapisz obraz")});
     QCOMPARE(errors.size(), std::size_t{1});
-    const QString expected = english_ ? QStringLiteral("Could not save the picture /proc/stukniecia-none/picture.png: ")
-                                      : QStringLiteral("Nie zapisano obrazu /proc/stukniecia-none/picture.png: ");
-    QVERIFY2(errors.front().text.startsWith(expected), qPrintable(errors.front().text));
+    QCOMPARE(errors.front().text,
+             english_ ? QStringLiteral("Could not save the picture /proc/stukniecia-none/picture.png: no such folder.")
+                      : QString::fromUtf8("Nie zapisano obrazu /proc/stukniecia-none/picture.png: nie ma takiego "
+                                          "katalogu."));
 }

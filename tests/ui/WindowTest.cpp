@@ -617,10 +617,15 @@ void WindowTest::seatingJamStopsTheRun()
     child<SpinEdit>(*form_, "SpinEdit1")->setValue(208);
     start();
     QCOMPARE(errors_.size(), std::size_t(1));
-    QVERIFY2(errors_[0].text.startsWith(QString::fromUtf8("Zabrakło miejsca przy stole: posadzono ")),
-             qPrintable(errors_[0].text));
-    QVERIFY2(errors_[0].text.contains(QString::fromUtf8(" z 208 biesiadników. Zmniejsz ich liczbę: ")),
-             qPrintable(errors_[0].text));
+    // How many were seated depends on the clock's seed.
+    const QString told = errors_[0].text;
+    const QString before = QString::fromUtf8("Zabrakło miejsca przy stole: posadzono ");
+    const QString seated = told.mid(before.size()).section(u' ', 0, 0);
+    QCOMPARE(told, before + seated +
+                       QString::fromUtf8(" z 208 biesiadników. Zmniejsz ich liczbę: tylu biesiadników udaje się "
+                                         "rozsadzić rzadko, kilka razy na dziesięć tysięcy prób; do 205 czasem, a "
+                                         "do 195 zawsze."));
+    QVERIFY2(seated.toInt() > 0 && seated.toInt() < 208, qPrintable(seated));
     QVERIFY(!child<Timer>(*form_, "Timer1")->enabled());
     QVERIFY(child<QLineEdit>(*form_, "Edit1")->isEnabled());
 
