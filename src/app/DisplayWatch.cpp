@@ -1,7 +1,7 @@
 #include "app/DisplayWatch.h"
 
+#include "app/Program.h"
 #include "export/ExitStatus.h"
-#include "failure/Failure.h"
 #include "frames/FileName.h"
 #include "language/Translation.h"
 
@@ -30,11 +30,9 @@ constexpr int everyMs = 2'000;
 // Made before the thread starts: the language's texts are looked up on the
 // main thread, and the thread only writes them.
 DisplayWatch::DisplayWatch(const std::string& name)
-    : message_(std::string(program_invocation_short_name) + ": " +
-               withFullStop(withArguments(
-                   translated("DisplayWatch", "ekran %1 przestał odpowiadać (nic od 10 s); program kończy pracę"),
-                   {shownName(name)})) +
-               '\n')
+    : message_(failureLine(withArguments(
+          translated("DisplayWatch", "ekran %1 przestał odpowiadać (nic od 10 s); program kończy pracę"),
+          {shownName(name)})))
 {
     connection_ = ::xcb_connect(name.c_str(), nullptr);
     stopFd_ = ::eventfd(0, EFD_CLOEXEC);

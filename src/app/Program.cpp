@@ -49,7 +49,7 @@ int answer(const QString& text)
 
 void tellFailure(const std::string& sentence)
 {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, sentence.c_str());
+    std::fputs(failureLine(sentence).c_str(), stderr);
 }
 
 } // namespace
@@ -108,6 +108,11 @@ int tellCommandLine(int& argc, char** argv, const CommandLine& line)
                           line.usageLine() + u'\n');
         return exitUsage;
     }
+}
+
+std::string failureLine(const std::string& sentence)
+{
+    return std::string(program_invocation_short_name) + ": " + withFullStop(sentence) + '\n';
 }
 
 } // namespace stukniecia

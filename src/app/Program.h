@@ -2,6 +2,8 @@
 
 #include "ui/WindowOptions.h"
 
+#include <string>
+
 namespace stukniecia {
 
 class CommandLine;
@@ -18,5 +20,9 @@ int runExportProgram(char** argv);
 // The help, the version, or what is wrong with the command line and the
 // usage line; the exit status.
 int tellCommandLine(int& argc, char** argv, const CommandLine& line);
+
+// A failure as the program tells it on stderr: its name, the sentence with
+// its full stop, a newline.
+std::string failureLine(const std::string& sentence);
 
 } // namespace stukniecia

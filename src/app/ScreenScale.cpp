@@ -23,7 +23,7 @@ constexpr const char* scaleVariables[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FA
 
 [[noreturn]] void refuse(const std::string& why)
 {
-    throw Failure(withFullStop(withArguments(translated("ScreenScale", "nie można otworzyć okna: %1"), {why})));
+    throw Failure(withArguments(translated("ScreenScale", "nie można otworzyć okna: %1"), {why}));
 }
 
 std::string shownVariable(const char* variable, const QByteArray& value)

@@ -19,7 +19,9 @@ struct Failure : std::runtime_error {
 
 // A message as a sentence: a full stop added when its last character sorts
 // after "." (UTF-8 text: every byte of a character beyond ASCII does), as the
-// error box shows it. An empty message stays empty.
+// error box shows it. An empty message stays empty. Applied once where the
+// user is told (the window's box, each program's stderr, the page) and where
+// a sentence has others put after it; what throws leaves it to them.
 std::string withFullStop(std::string message);
 
 } // namespace stukniecia

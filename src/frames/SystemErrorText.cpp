@@ -58,7 +58,7 @@ std::string systemErrorText(int error)
 
 Failure fileFailure(const std::string& sentence, const std::string& path, const std::string& reason)
 {
-    return Failure(withFullStop(withArguments(sentence, {shownName(path), reason})));
+    return Failure(withArguments(sentence, {shownName(path), reason}));
 }
 
 Failure fileFailure(const std::string& sentence, const std::string& path, int error)

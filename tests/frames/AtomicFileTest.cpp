@@ -91,7 +91,7 @@ TEST_P(AtomicFileKinds, AppearsWholeAtCommitAndLeavesNothingElse)
         TemporaryFolder folder;
         const std::string path = folder / name;
         for (const std::string text : {"first", "second, longer"}) {
-            AtomicFile file(path, "Nie zapisano %1: %2");
+            AtomicFile file(path, "Nie zapisano %1: %2.");
             file.write(text.data(), text.size());
             EXPECT_EQ(contents(path), text == "first" ? "" : "first");
             const std::size_t older = text == "first" ? 0 : 1;
@@ -111,13 +111,13 @@ TEST_P(AtomicFileKinds, NotCommittedLeavesTheOlderFile)
     const std::string path = folder / "a.bin";
     std::ofstream(path) << "older";
     {
-        AtomicFile file(path, "Nie zapisano %1: %2");
+        AtomicFile file(path, "Nie zapisano %1: %2.");
         file.write("new", 3);
     }
     EXPECT_EQ(contents(path), "older");
     EXPECT_EQ(folder.files(), std::vector<std::string>{"a.bin"});
 
-    EXPECT_EQ(failureOf([&] { AtomicFile(folder / "no/such/file", "Nie zapisano pliku %1: %2"); }),
+    EXPECT_EQ(failureOf([&] { AtomicFile(folder / "no/such/file", "Nie zapisano pliku %1: %2."); }),
               "Nie zapisano pliku " + (folder / "no/such/file") + ": nie ma takiego katalogu.");
 }
 
@@ -127,11 +127,11 @@ TEST_P(AtomicFileKinds, RefusesANameTheFolderCannotTakeBeforeAnyWrite)
 {
     TemporaryFolder folder;
     const std::string tooLong = folder / std::string(256, 'n');
-    EXPECT_EQ(failureOf([&] { AtomicFile(tooLong, "Nie zapisano filmu %1: %2"); }),
+    EXPECT_EQ(failureOf([&] { AtomicFile(tooLong, "Nie zapisano filmu %1: %2."); }),
               "Nie zapisano filmu " + tooLong + ": za długa nazwa.");
     std::filesystem::create_directory(folder / "film.mp4");
     for (const std::string& path : {folder / "film.mp4", folder / "film.mp4/", folder.path().string() + "/."})
-        EXPECT_EQ(failureOf([&] { AtomicFile(path, "Nie zapisano filmu %1: %2"); }),
+        EXPECT_EQ(failureOf([&] { AtomicFile(path, "Nie zapisano filmu %1: %2."); }),
                   "Nie zapisano filmu " + path + ": w tym miejscu jest katalog.");
     EXPECT_EQ(folder.files(), std::vector<std::string>{});
 }
@@ -141,7 +141,7 @@ TEST_P(AtomicFileKinds, RefusesANameTheFolderCannotTakeBeforeAnyWrite)
 TEST_P(AtomicFileKinds, ReadsBackWhatWasWritten)
 {
     TemporaryFolder folder;
-    AtomicFile file(folder / "a.bin", "Nie zapisano %1: %2");
+    AtomicFile file(folder / "a.bin", "Nie zapisano %1: %2.");
     file.write("0123456789", 10);
     EXPECT_EQ(file.seek(2, SEEK_SET), 2);
     file.write("ab", 2);
@@ -189,7 +189,7 @@ TEST_P(AtomicFileFailingClose, FailsTheCommitOnlyBeforeTheFileIsNamed)
     const std::string path = folder / "a.bin";
     if (c.older)
         std::ofstream(path) << "older";
-    AtomicFile file(path, "Nie zapisano %1: %2");
+    AtomicFile file(path, "Nie zapisano %1: %2.");
     file.write("new", 3);
     closesBeforeFailure = c.closesThatPass;
     const std::string failure = failureOf([&] { file.commit(); });
@@ -217,9 +217,9 @@ TEST(AtomicFileExit, RemovesTheNamedTemporaryFilesOfTheProcess)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        AtomicFile unnamed(folder / "b.bin", "Nie zapisano %1: %2");
+        AtomicFile unnamed(folder / "b.bin", "Nie zapisano %1: %2.");
         unnamedFilesRefused = true;
-        AtomicFile named(folder / "a.bin", "Nie zapisano %1: %2");
+        AtomicFile named(folder / "a.bin", "Nie zapisano %1: %2.");
         named.write("x", 1);
         unnamed.write("y", 1);
         const bool madeNamed = std::filesystem::directory_iterator(folder.path()) != std::filesystem::directory_iterator();

@@ -20,7 +20,7 @@ using testing::entriesOf;
 std::string failureOf(const std::string& path)
 {
     try {
-        forceDirectories(path, "Nie zapisano klatki w katalogu %1: %2");
+        forceDirectories(path, "Nie zapisano klatki w katalogu %1: %2.");
     } catch (const Failure& failure) {
         return failure.what();
     }

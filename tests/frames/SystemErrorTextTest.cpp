@@ -27,9 +27,9 @@ TEST(SystemErrorText, NamesTheReasonsAFrameMeetsInPolish)
 TEST(SystemErrorText, FileFailureNamesThePathAndTheReason)
 {
     EXPECT_STREQ("Nie zapisano klatki /ścieżka/10/4.bmp: brak miejsca na dysku.",
-                 fileFailure("Nie zapisano klatki %1: %2", "/ścieżka/10/4.bmp", ENOSPC).what());
+                 fileFailure("Nie zapisano klatki %1: %2.", "/ścieżka/10/4.bmp", ENOSPC).what());
     EXPECT_STREQ("Nie zapisano filmu /tmp/\\xfe\\n.gif: za długa nazwa.",
-                 fileFailure("Nie zapisano filmu %1: %2", "/tmp/\xfe\n.gif", ENAMETOOLONG).what());
+                 fileFailure("Nie zapisano filmu %1: %2.", "/tmp/\xfe\n.gif", ENAMETOOLONG).what());
 }
 
 } // namespace
