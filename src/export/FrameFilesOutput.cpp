@@ -23,6 +23,12 @@ namespace stukniecia {
 
 namespace {
 
+// %1 the count folder, %2 why.
+std::string failureSentence()
+{
+    return translated("Frames", "Nie zapisano klatek w katalogu %1: %2.");
+}
+
 std::uint64_t roundedUp(std::uint64_t bytes, std::uint64_t block)
 {
     return block == 0 ? bytes : (bytes + block - 1) / block * block;
@@ -31,8 +37,8 @@ std::uint64_t roundedUp(std::uint64_t bytes, std::uint64_t block)
 } // namespace
 
 FrameFilesOutput::FrameFilesOutput(std::string folderText, const RunDrawing& drawing)
-    : ExportOutput(withArguments(translated("Frames", "Nie zapisano klatek w katalogu %1: brak pamięci."),
-                                 {shownName(countFolder(folderText, drawing.guests()))})),
+    : ExportOutput(withArguments(failureSentence(),
+                                 {shownName(countFolder(folderText, drawing.guests())), systemErrorText(ENOMEM)})),
       folderText_(std::move(folderText)), guests_(drawing.guests()), clinks_(drawing.clinks())
 {
     checkRoom(drawing.width(), drawing.height());
@@ -49,7 +55,7 @@ FrameFilesOutput::FrameFilesOutput(std::string folderText, const RunDrawing& dra
 void FrameFilesOutput::checkRoom(int width, int height) const
 {
     const std::string folder = countFolder(folderText_, guests_);
-    const std::string sentence = translated("Frames", "Nie zapisano klatek w katalogu %1: %2.");
+    const std::string sentence = failureSentence();
     forceDirectories(folder, sentence);
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         throw fileFailure(sentence, folder, errno);

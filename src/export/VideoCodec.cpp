@@ -88,7 +88,7 @@ std::vector<Option> configure(AVCodecContext& c, VideoCodec codec, FrameRate fps
 
 [[noreturn]] void fail(const std::string& path, const std::string& reason)
 {
-    throw fileFailure(translated("Video", "Nie zapisano filmu %1: %2."), path, reason);
+    throw fileFailure(videoFailureSentence(), path, reason);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ std::optional<std::string> VideoEncoder::unavailable(const VideoFormat& format)
 
 VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format, int width, int height, FrameRate fps,
                            const PaletteMaker& makePalette)
-    : path_(std::move(path)), sentence_(translated("Video", "Nie zapisano filmu %1: %2.")),
+    : path_(std::move(path)), sentence_(videoFailureSentence()),
       lossless_(format.codec == VideoCodec::ffv1), ticksPerFrame_(timeBaseTicksPerFrame(format.codec, fps)),
       file_{AtomicFile(path_, sentence_), nullptr}, input_(av_frame_alloc()), packet_(av_packet_alloc())
 {

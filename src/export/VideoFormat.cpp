@@ -1,5 +1,7 @@
 #include "export/VideoFormat.h"
 
+#include "language/Translation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -36,6 +38,11 @@ const VideoFormat* videoFormatFor(const std::string& path)
     const auto found = std::find_if(formats.begin(), formats.end(),
                                     [&](const VideoFormat& f) { return f.extension == extension; });
     return found == formats.end() ? nullptr : &*found;
+}
+
+std::string videoFailureSentence()
+{
+    return translated("Video", "Nie zapisano filmu %1: %2.");
 }
 
 } // namespace stukniecia

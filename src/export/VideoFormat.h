@@ -34,4 +34,9 @@ constexpr std::int64_t longestGifFrameDelay = 65535;
 // The format for a file name's extension, in any letter case; null when none fits.
 const VideoFormat* videoFormatFor(const std::string& path);
 
+// The sentence of a video that was not made, the export's and the window's
+// alike: %1 the file, %2 why ("Nie zapisano filmu x.mp4: brak miejsca na
+// dysku.").
+std::string videoFailureSentence();
+
 } // namespace stukniecia

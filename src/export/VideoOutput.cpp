@@ -1,9 +1,11 @@
 #include "export/VideoOutput.h"
 
 #include "frames/FileName.h"
+#include "frames/SystemErrorText.h"
 #include "language/Translation.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace stukniecia {
@@ -20,7 +22,7 @@ std::int64_t framesFor(double seconds, FrameRate fps)
 
 VideoOutput::VideoOutput(std::string path, const VideoFormat& format, const RunDrawing& drawing,
                          const ExportOptions& options, const std::atomic<bool>& stop)
-    : ExportOutput(withArguments(translated("Video", "Nie zapisano filmu %1: brak pamięci."), {shownName(path)})),
+    : ExportOutput(withArguments(videoFailureSentence(), {shownName(path), systemErrorText(ENOMEM)})),
       path_(path),
       lead_(leadFrames(options.leadSeconds, options.fps)), clinks_(drawing.clinks()),
       perClink_(clinkFrames(options.paceMs, options.fps)),

@@ -278,10 +278,6 @@ Exit status:
 <context>
     <name>Frames</name>
     <message>
-        <source>Nie zapisano klatek w katalogu %1: brak pamięci.</source>
-        <translation>Could not save the frames in the folder %1: out of memory.</translation>
-    </message>
-    <message>
         <source>Nie zapisano klatek w katalogu %1: potrzeba %2, wolne %3.</source>
         <translation>Could not save the frames in the folder %1: %2 needed, %3 free.</translation>
     </message>
@@ -509,10 +505,6 @@ Exit status:
     <message>
         <source>Nie zapisano filmu %1: %2.</source>
         <translation>Could not save the video %1: %2.</translation>
-    </message>
-    <message>
-        <source>Nie zapisano filmu %1: brak pamięci.</source>
-        <translation>Could not save the video %1: out of memory.</translation>
     </message>
     <message>
         <source>Film %1 zapisano do stuknięcia %2 z %3.</source>
