@@ -115,14 +115,18 @@
     ui.step.disabled = !(timerOn && (paused || interval === 0));
     ui.savePicture.disabled = ui.picture.width === 0;
     ui.copyLink.disabled = !core._stuk_has_run();
-    ui.speed.setAttribute('aria-valuetext', 1000 - Number(ui.speed.value) === 0
-      ? 'wstrzymane' : `${1000 - Number(ui.speed.value)} ms między stuknięciami`);
+    const pace = sliderPace();
+    ui.speed.setAttribute('aria-valuetext', pace === 0 ? 'wstrzymane' : `${pace} ms między stuknięciami`);
   }
 
-  // The timer's interval becomes 1000 − position; a new value starts the
+  // The interval the slider asks for, as the window's: its maximum, 1000,
+  // less its position.
+  function sliderPace() { return Number(ui.speed.max) - Number(ui.speed.value); }
+
+  // The timer's interval becomes the slider's pace; a new value starts the
   // countdown again, the same value leaves it running.
   function speedChange() {
-    const next = 1000 - Number(ui.speed.value);
+    const next = sliderPace();
     if (next !== interval) {
       interval = next;
       nextDue = performance.now() + interval;
