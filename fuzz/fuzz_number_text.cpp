@@ -1,10 +1,7 @@
 // The command line's number readers against a plain reading of their rules:
 // wholeNumber (--guests, --seed) and decimalNumber (--fps, --hold). The input
-// is taken as UTF-8, as an argument arrives in a UTF-8 locale; invalid
-// sequences become U+FFFD.
-#include "app/NumberText.h"
-
-#include <QString>
+// is the argument's bytes, as the command line hands them over.
+#include "export/NumberText.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,14 +12,14 @@
 
 namespace {
 
-bool isDigit(char16_t c)
+bool isDigit(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-bool allDigits(const std::u16string& s)
+bool allDigits(const std::string& s)
 {
-    for (const char16_t c : s)
+    for (const char c : s)
         if (!isDigit(c))
             return false;
     return true;
@@ -30,13 +27,13 @@ bool allDigits(const std::u16string& s)
 
 // One or more ASCII digits whose value is at most 2^64 - 1, leading zeros
 // allowed.
-std::optional<std::uint64_t> wholeReference(const std::u16string& s)
+std::optional<std::uint64_t> wholeReference(const std::string& s)
 {
     if (s.empty() || !allDigits(s))
         return std::nullopt;
     unsigned __int128 value = 0;
-    for (const char16_t c : s) {
-        value = value * 10 + static_cast<unsigned>(c - u'0');
+    for (const char c : s) {
+        value = value * 10 + static_cast<unsigned>(c - '0');
         if (value > UINT64_MAX)
             return std::nullopt;
     }
@@ -50,20 +47,20 @@ struct Decimal {
     std::int64_t scale = 1; // 10 to the number of decimals
 };
 
-std::optional<Decimal> decimalReference(const std::u16string& s)
+std::optional<Decimal> decimalReference(const std::string& s)
 {
-    const std::size_t at = s.find_first_of(u".,");
-    const std::u16string whole = s.substr(0, at);
-    const std::u16string decimals = at == std::u16string::npos ? std::u16string() : s.substr(at + 1);
+    const std::size_t at = s.find_first_of(".,");
+    const std::string whole = s.substr(0, at);
+    const std::string decimals = at == std::string::npos ? std::string() : s.substr(at + 1);
     if (whole.empty() || whole.size() > 7 || !allDigits(whole))
         return std::nullopt;
-    if (at != std::u16string::npos && (decimals.empty() || decimals.size() > 3 || !allDigits(decimals)))
+    if (at != std::string::npos && (decimals.empty() || decimals.size() > 3 || !allDigits(decimals)))
         return std::nullopt;
     Decimal d;
-    for (const char16_t c : whole)
-        d.whole = d.whole * 10 + (c - u'0');
-    for (const char16_t c : decimals) {
-        d.decimals = d.decimals * 10 + (c - u'0');
+    for (const char c : whole)
+        d.whole = d.whole * 10 + (c - '0');
+    for (const char c : decimals) {
+        d.decimals = d.decimals * 10 + (c - '0');
         d.scale *= 10;
     }
     return d;
@@ -76,9 +73,9 @@ bool sameValue(const stukniecia::FrameRate& read, const Decimal& d)
         && read.num * d.scale == (d.whole * d.scale + d.decimals) * read.den;
 }
 
-[[noreturn]] void mismatch(const QString& text, const char* reader, const std::string& read, const std::string& rules)
+[[noreturn]] void mismatch(const std::string& text, const char* reader, const std::string& read, const std::string& rules)
 {
-    std::fprintf(stderr, "%s(\"%s\") gives %s, the rules say %s\n", reader, text.toUtf8().constData(), read.c_str(),
+    std::fprintf(stderr, "%s(\"%s\") gives %s, the rules say %s\n", reader, text.c_str(), read.c_str(),
                  rules.c_str());
     std::abort();
 }
@@ -103,8 +100,8 @@ std::string shown(const std::optional<Decimal>& value)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::u16string units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string& units = text;
 
     const auto whole = stukniecia::wholeNumber(text);
     const auto wholeExpected = wholeReference(units);

@@ -1,22 +1,16 @@
 #include "app/CommandLine.h"
 
-#include "app/NumberText.h"
-#include "export/VideoFormat.h"
-#include "model/SeatingCapacity.h"
+#include "export/ExportArguments.h"
 #include "ui/FileNameText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <limits>
+#include <span>
 
 namespace stukniecia {
 
 namespace {
-
-constexpr std::int64_t maxFps = 1000;
-constexpr std::int64_t maxSeconds = 3600; // of --hold and --lead
-constexpr std::uint64_t maxPaceMs = 3'600'000;
 
 // The options QGuiApplication and QApplication take out of argv themselves,
 // as every Qt program has them; with a value, or alone.
@@ -38,32 +32,23 @@ QList<QCommandLineOption> qtOptions()
     return options;
 }
 
-// "ff0000": red, as a colour is written on web pages; the canvas's colour
-// has red in its low byte.
-std::optional<TColor> colourOf(const QString& text)
-{
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    if (!hex.match(text).hasMatch())
-        return std::nullopt;
-    const uint rgb = text.toUInt(nullptr, 16);
-    return static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-}
-
 QString quoted(const QString& text)
 {
     return CommandLine::tr("„%1”").arg(text);
 }
 
-QString guestsHelp()
+std::vector<QCommandLineOption> qtOptionsOf(std::span<const ExportOption> table)
 {
-    return CommandLine::tr("Liczba biesiadników, od 0 do %1 (domyślnie 4). Rozsadzenie wszystkich udaje się do %2 "
-                           "zawsze, od %3 do %4 czasem, zależnie od ziarna, od %5 do %1 rzadko, a więcej nigdy. W "
-                           "oknie ustawia pole liczby, z --frames lub --video wybiera przebieg do zapisania.")
-        .arg(largestSeatedCount)
-        .arg(largestAlwaysSeated)
-        .arg(largestAlwaysSeated + 1)
-        .arg(largestOftenSeated)
-        .arg(largestOftenSeated + 1);
+    std::vector<QCommandLineOption> options;
+    for (const ExportOption& option : table) {
+        const QString name = QString::fromLatin1(option.name);
+        const QString help = QString::fromStdString(option.help());
+        if (option.valueName)
+            options.emplace_back(name, help, QString::fromStdString(option.valueName()));
+        else
+            options.emplace_back(name, help);
+    }
+    return options;
 }
 
 // What QCommandLineParser has no place for.
@@ -83,50 +68,7 @@ QString exitStatusHelp()
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
-    : guests_(QStringLiteral("guests"), guestsHelp(), QStringLiteral("N")),
-      seed_(QStringLiteral("seed"),
-            tr("Ziarno losowania, od 0 do 18446744073709551615, zamiast zegara: to samo ziarno i ta "
-               "sama liczba biesiadników dają to samo rozsadzenie i te same klatki."),
-            QStringLiteral("S")),
-      frames_(QStringLiteral("frames"),
-              tr("Zapisuje klatki przebiegu bez okna, jako KATALOG/N/k.bmp dla każdego stuknięcia k, "
-                 "tak jak zapis z okna."),
-              tr("KATALOG")),
-      video_(QStringLiteral("video"),
-             tr("Zapisuje przebieg bez okna jako film, rodzaj według rozszerzenia: .mp4 (H.264, do "
-                "stron WWW), .webm (VP9), .mkv (FFV1, bez strat), .gif (animacja w kółko, każda "
-                "klatka co do piksela taka jak obraz)."),
-             tr("PLIK")),
-      fps_(QStringLiteral("fps"),
-           tr("Klatki filmu na sekundę (domyślnie 30). GIF mierzy czas klatki w setnych sekundy: "
-              "bierze najbliższy, lecz nie krótszy niż 2 setne (30 kl./s daje 3 setne, czyli 33,3 "
-              "kl./s)."),
-           QStringLiteral("F")),
-      lead_(QStringLiteral("lead"),
-            tr("Jak długo film pokazuje samych posadzonych biesiadników, przed pierwszym "
-               "stuknięciem (domyślnie 1; 0: wcale)."),
-            tr("SEKUNDY")),
-      hold_(QStringLiteral("hold"), tr("Jak długo film pokazuje końcowy napis (domyślnie 3)."),
-            tr("SEKUNDY")),
-      pace_(QStringLiteral("pace"),
-            tr("Jak długo film pokazuje każde stuknięcie, w milisekundach, jak suwak „Szybkość” w "
-               "oknie (domyślnie 0: jedna klatka na stuknięcie); najmniej jedna klatka."),
-            QStringLiteral("MS")),
-      outline_(QStringLiteral("outline"),
-               tr("Kolor obwódek biesiadników jako RRGGBB (domyślnie 000000, czarny). W oknie każdy "
-                  "kolejny przebieg obwodzi ich kolorem ostatniej kreski poprzedniego; „Kopiuj "
-                  "polecenie” podaje go tą opcją."),
-               QStringLiteral("RRGGBB")),
-      background_(QStringLiteral("background"),
-                  tr("Kolor tła jako RRGGBB (domyślnie ffffff, biały). W oknie start ponowiony przed "
-                     "pierwszym stuknięciem maluje tło kolorem ostatniego biesiadnika; „Kopiuj "
-                     "polecenie” podaje go tą opcją."),
-                  QStringLiteral("RRGGBB")),
-      progressFd_(QStringLiteral("progress-fd"),
-                  tr("Postęp dla programu, który uruchamia eksport: wiersze „progress ZROBIONE "
-                     "WSZYSTKIE”, a na koniec nieudanego „failure ZDANIE”, do deskryptora N."),
-                  QStringLiteral("N")),
-      quiet_(QStringLiteral("quiet"), tr("Bez wiersza postępu w terminalu.")),
+    : exportOptions_(qtOptionsOf(exportOptionTable())),
       fullScreen_(QStringLiteral("fullscreen"),
                   tr("Otwiera okno na pełnym ekranie, sam obraz, 1:1 tam, gdzie się mieści (F11 lub Esc wraca).")),
       smooth_(QStringLiteral("smooth"),
@@ -140,8 +82,9 @@ CommandLine::CommandLine(const QStringList& arguments)
                         "Bez opcji otwiera okno; z --frames lub --video zapisuje przebieg bez okna."));
     // Qt's own options are single words after one dash.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions({help_, version_, guests_, seed_, frames_, video_, fps_, pace_, lead_, hold_, outline_,
-                        background_, quiet_, progressFd_, fullScreen_, smooth_});
+    parser_.addOptions({help_, version_});
+    parser_.addOptions(QList<QCommandLineOption>(exportOptions_.begin(), exportOptions_.end()));
+    parser_.addOptions({fullScreen_, smooth_});
     parser_.addOptions(qtOptions());
     parse(arguments);
 }
@@ -174,15 +117,19 @@ void CommandLine::parse(const QStringList& arguments)
     }
     // One value is taken of each option: a second one, silently winning,
     // would be one of the two the user did not get.
-    for (const QCommandLineOption* option : {&guests_, &seed_, &frames_, &video_, &fps_, &pace_, &lead_, &hold_,
-                                             &outline_, &background_, &progressFd_}) {
-        if (parser_.values(*option).size() > 1) {
-            fail(tr("--%1 podano więcej niż raz; każda opcja może być podana tylko raz.").arg(option->names().first()));
+    const std::span<const ExportOption> table = exportOptionTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].valueName && parser_.values(exportOptions_[i]).size() > 1) {
+            fail(tr("--%1 podano więcej niż raz; każda opcja może być podana tylko raz.").arg(table[i].name));
             return;
         }
     }
-    if (!readValues() || !readOutputs())
+    if (!readExportOptions())
         return;
+    window_.guests = export_.guests;
+    window_.seed = export_.seed;
+    window_.fullScreen = parser_.isSet(fullScreen_);
+    window_.smooth = parser_.isSet(smooth_);
     request_ = export_.framesFolder || export_.videoFile ? Request::exportRun : Request::window;
 }
 
@@ -207,119 +154,27 @@ QString CommandLine::parseMistake() const
         .arg(quoted(match.captured(2)));
 }
 
-bool CommandLine::readValues()
+// Each value read as the table reads it, then each option where it may be
+// given.
+bool CommandLine::readExportOptions()
 {
-    if (parser_.isSet(guests_)) {
-        const QString text = parser_.value(guests_);
-        const auto guests = wholeNumber(text);
-        const auto largest = static_cast<std::uint64_t>(largestSeatedCount);
-        if (!guests)
-            return fail(tr("--guests: %1 nie jest liczbą biesiadników (liczba całkowita od 0 do %2).")
-                            .arg(quoted(text))
-                            .arg(largest));
-        if (*guests > largest)
-            return fail(tr("--guests: %1 to więcej biesiadników, niż obraz pomieści: najwyżej %2.")
-                            .arg(quoted(text))
-                            .arg(largest));
-        window_.guests = export_.guests = static_cast<std::int32_t>(*guests);
-    }
-    if (parser_.isSet(seed_)) {
-        const QString text = parser_.value(seed_);
-        const auto seed = wholeNumber(text);
-        if (!seed)
-            return fail(tr("--seed: %1 nie jest ziarnem (liczba całkowita od 0 do "
-                           "18446744073709551615).")
-                            .arg(quoted(text)));
-        window_.seed = export_.seed = *seed;
-    }
-    if (parser_.isSet(fps_)) {
-        const QString text = parser_.value(fps_);
-        const auto fps = decimalNumber(text);
-        if (!fps || fps->num == 0 || fps->num > maxFps * fps->den)
-            return fail(tr("--fps: %1 nie jest liczbą klatek na sekundę (liczba większa od 0, "
-                           "najwyżej 1000, do trzech miejsc po przecinku).")
-                            .arg(quoted(text)));
-        export_.fps = *fps;
-    }
-    for (const auto& [option, seconds] : {std::pair{&lead_, &export_.leadSeconds}, std::pair{&hold_, &export_.holdSeconds}}) {
-        if (!parser_.isSet(*option))
+    const std::span<const ExportOption> table = exportOptionTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!parser_.isSet(exportOptions_[i]))
             continue;
-        const QString text = parser_.value(*option);
-        const auto value = decimalNumber(text);
-        if (!value || value->num > maxSeconds * value->den)
-            return fail(tr("--%1: %2 nie jest czasem w sekundach (liczba od 0 do 3600, do trzech "
-                           "miejsc po przecinku).")
-                            .arg(option->names().first(), quoted(text)));
-        *seconds = static_cast<double>(value->num) / static_cast<double>(value->den);
+        const std::string value = table[i].valueName ? fileNameBytes(parser_.value(exportOptions_[i])) : std::string();
+        if (const auto mistake = table[i].read(value, export_))
+            return fail(QString::fromStdString(*mistake));
     }
-    export_.quiet = parser_.isSet(quiet_);
-    window_.fullScreen = parser_.isSet(fullScreen_);
-    window_.smooth = parser_.isSet(smooth_);
-    return readVideoValues();
-}
-
-bool CommandLine::readVideoValues()
-{
-    if (parser_.isSet(pace_)) {
-        const QString text = parser_.value(pace_);
-        const auto pace = wholeNumber(text);
-        if (!pace || *pace > maxPaceMs)
-            return fail(tr("--pace: %1 nie jest czasem w milisekundach (liczba całkowita od 0 do %2).")
-                            .arg(quoted(text))
-                            .arg(maxPaceMs));
-        export_.paceMs = static_cast<std::int32_t>(*pace);
-    }
-    for (const auto& [option, colour] : {std::pair{&outline_, &export_.startColours.outline},
-                                         std::pair{&background_, &export_.startColours.background}}) {
-        if (!parser_.isSet(*option))
+    const bool video = export_.videoFile.has_value();
+    const bool output = video || export_.framesFolder;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!parser_.isSet(exportOptions_[i]))
             continue;
-        const QString text = parser_.value(*option);
-        const auto value = colourOf(text);
-        if (!value)
-            return fail(tr("--%1: %2 nie jest kolorem (sześć cyfr szesnastkowych RRGGBB, np. ff0000).")
-                            .arg(option->names().first(), quoted(text)));
-        *colour = *value;
-    }
-    if (parser_.isSet(progressFd_)) {
-        const QString text = parser_.value(progressFd_);
-        const auto fd = wholeNumber(text);
-        if (!fd || *fd > std::numeric_limits<int>::max())
-            return fail(tr("--progress-fd: %1 nie jest numerem deskryptora.").arg(quoted(text)));
-        export_.progressFd = static_cast<int>(*fd);
-    }
-    return true;
-}
-
-bool CommandLine::readOutputs()
-{
-    if (parser_.isSet(frames_)) {
-        QString folder = parser_.value(frames_);
-        if (folder.isEmpty())
-            return fail(tr("--frames: brak nazwy katalogu."));
-        if (!folder.endsWith(u'/'))
-            folder += u'/';
-        export_.framesFolder = fileNameBytes(folder);
-    }
-    if (parser_.isSet(video_)) {
-        const QString file = parser_.value(video_);
-        const VideoFormat* format = videoFormatFor(fileNameBytes(file));
-        if (!format)
-            return fail(tr("--video: %1 nie ma rozszerzenia filmu, które umiem zapisać: .mp4, .webm, "
-                           ".mkv lub .gif.")
-                            .arg(quoted(shownFileName(file))));
-        if (format->codec == VideoCodec::gif && gifFrameDelay(export_.fps) > longestGifFrameDelay)
-            return fail(tr("--fps: %1 to za mało dla GIF-a: GIF trzyma klatkę najwyżej 655,35 s, czyli "
-                           "potrzebuje co najmniej 0,002 klatki na sekundę.")
-                            .arg(quoted(parser_.value(fps_))));
-        export_.videoFile = fileNameBytes(file);
-    }
-    for (const QCommandLineOption* videoOnly : {&fps_, &pace_, &lead_, &hold_}) {
-        if (!export_.videoFile && parser_.isSet(*videoOnly))
-            return fail(tr("--%1 dotyczy filmu i działa tylko z --video.").arg(videoOnly->names().first()));
-    }
-    for (const QCommandLineOption* exportOnly : {&quiet_, &outline_, &background_, &progressFd_}) {
-        if (!export_.videoFile && !export_.framesFolder && parser_.isSet(*exportOnly))
-            return fail(tr("--%1 działa tylko z --frames lub --video.").arg(exportOnly->names().first()));
+        if (table[i].use == ExportOption::Use::video && !video)
+            return fail(tr("--%1 dotyczy filmu i działa tylko z --video.").arg(table[i].name));
+        if (table[i].use == ExportOption::Use::anyExport && !output)
+            return fail(tr("--%1 działa tylko z --frames lub --video.").arg(table[i].name));
     }
     return true;
 }

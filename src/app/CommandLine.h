@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace stukniecia {
 
 // The program's command line: whether it asks for the window, an export
@@ -46,24 +48,11 @@ public:
 private:
     void parse(const QStringList& arguments);
     QString parseMistake() const;
-    bool readValues();
-    bool readVideoValues();
-    bool readOutputs();
+    bool readExportOptions();
     bool fail(const QString& mistake);
 
     QCommandLineParser parser_;
-    QCommandLineOption guests_;
-    QCommandLineOption seed_;
-    QCommandLineOption frames_;
-    QCommandLineOption video_;
-    QCommandLineOption fps_;
-    QCommandLineOption lead_;
-    QCommandLineOption hold_;
-    QCommandLineOption pace_;
-    QCommandLineOption outline_;
-    QCommandLineOption background_;
-    QCommandLineOption progressFd_;
-    QCommandLineOption quiet_;
+    std::vector<QCommandLineOption> exportOptions_; // exportOptionTable()'s, in its order
     QCommandLineOption fullScreen_;
     QCommandLineOption smooth_;
     QCommandLineOption help_;

@@ -1,7 +1,9 @@
 #include "export/Export.h"
 
 #include "export/ExitStatus.h"
+#include "export/ExportMessage.h"
 #include "export/ExportRun.h"
+#include "export/ExportSignals.h"
 #include "export/ProgressLine.h"
 #include "export/StopSignals.h"
 #include "failure/Failure.h"
@@ -90,12 +92,11 @@ private:
                                                       "pliki.\n"),
                       {program_invocation_short_name});
     [[maybe_unused]] const auto ignored = ::write(STDERR_FILENO, message.data(), message.size());
-    ::_exit(StopSignals::exitStatus(signal));
+    ::_exit(exitStatusFor(signal));
 }
 
-// Progress and failures as lines for the program that runs the export
-// (the window): "progress DONE TOTAL", and "failure SENTENCE" once at the
-// end of a run that failed. A reader that has gone cancels the run.
+// Progress and the end as lines for the program that runs the export (the
+// window; ExportMessage.h). A reader that has gone cancels the run.
 class ProgressStream {
 public:
     explicit ProgressStream(std::optional<int> fd) : fd_(fd.value_or(-1))
@@ -110,17 +111,14 @@ public:
         if (now.total == 0 || (now.done == last_.done && now.total == last_.total))
             return true;
         last_ = now;
-        return line("progress " + std::to_string(now.done) + ' ' + std::to_string(now.total));
+        return tell(ExportMessage::progress(now.done, now.total));
     }
 
-    void failure(const std::string& sentence) { line("failure " + sentence); }
-
-private:
-    bool line(std::string text)
+    bool tell(const ExportMessage& message)
     {
         if (fd_ < 0)
             return true;
-        text += '\n';
+        const std::string text = lineOf(message);
         for (std::size_t sent = 0; sent < text.size();) {
             const ssize_t n = ::write(fd_, text.data() + sent, text.size() - sent);
             if (n < 0 && errno == EINTR)
@@ -148,7 +146,7 @@ int tellReport(Teller& teller, const ExportRun::Report& report, int stopSignal)
         teller.tell(withArguments(
             translated("CommandLineExport", "przerwano po %1 z %2 stuknięć; to, co zapisano, jest całe."),
             {std::to_string(report.licznik), std::to_string(report.clinks)}));
-    return StopSignals::exitStatus(stopSignal);
+    return exitStatusFor(stopSignal);
 }
 
 // A run that failed, as the user is told it.
@@ -203,7 +201,7 @@ int exportRun(const ExportOptions& given)
             break;
         going = !(watched[1].revents & POLLIN);
         while (const auto signal = signals.take()) {
-            if (*signal == StopSignals::cancelSignal) {
+            if (*signal == cancelSignal) {
                 stopSignal = *signal;
                 run.cancel();
             } else if (stopSignal == 0) {
@@ -228,9 +226,11 @@ int exportRun(const ExportOptions& given)
     if (failure) {
         const std::string text = failureText(failure, given.seed.has_value());
         teller.tell(text);
-        stream.failure(text);
+        stream.tell(ExportMessage::failure(text));
         return exitFailure;
     }
+    if (report.ending == ExportRun::Ending::stopped)
+        stream.tell(ExportMessage::kept(report.kept));
     return tellReport(teller, report, stopSignal == 0 ? SIGINT : stopSignal);
 }
 

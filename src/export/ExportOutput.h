@@ -36,9 +36,9 @@ public:
     // destructor then removes what cannot be completed.
     virtual void finish() = 0;
 
-    // After finish(), when another output failed: what this one holds, as
-    // the sentence the user is told ("Film x.mp4 zapisano do stuknięcia 16
-    // z 435."); empty when it holds nothing.
+    // After finish(), when the run was stopped or another output failed:
+    // what this one holds, as the sentence the user is told ("Film x.mp4
+    // zapisano do stuknięcia 16 z 435."); empty when it holds nothing.
     virtual std::string whatIsKept() const = 0;
 
     // The sentence for running out of memory, moved out (no allocation); once.

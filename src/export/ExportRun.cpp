@@ -40,7 +40,7 @@ ExportRun::Report ExportRun::work()
     RunDrawing drawing = seat();
     openOutputs(drawing);
     draw(drawing);
-    Report report{Ending::done, drawing.licznik(), drawing.clinks()};
+    Report report{Ending::done, drawing.licznik(), drawing.clinks(), {}};
     if (stop_.load() == StopKind::discard) {
         closeOutputs(); // what was written goes with its outputs
         report.ending = Ending::cancelled;
@@ -54,6 +54,8 @@ ExportRun::Report ExportRun::work()
         report.ending = Ending::cancelled;
     else if (stopping())
         report.ending = Ending::stopped;
+    if (report.ending == Ending::stopped)
+        report.kept = whatWasKept();
     return report;
 }
 
@@ -136,11 +138,9 @@ bool ExportRun::finishOutputs()
             dropOutput(i, std::move(*why));
             continue;
         }
-        if (failure_) {
-            std::string kept = output.whatIsKept();
-            if (!kept.empty())
-                kept_.push_back(std::move(kept));
-        }
+        std::string kept = output.whatIsKept();
+        if (!kept.empty())
+            kept_.push_back(std::move(kept));
         ++i;
     }
     return true;
@@ -163,9 +163,15 @@ void ExportRun::dropOutput(std::size_t index, std::string failure)
 
 std::string ExportRun::failureWithWhatWasKept() const
 {
-    std::string text = withFullStop(*failure_);
+    const std::string kept = whatWasKept();
+    return withFullStop(*failure_) + (kept.empty() ? "" : ' ' + kept);
+}
+
+std::string ExportRun::whatWasKept() const
+{
+    std::string text;
     for (const std::string& kept : kept_)
-        text += ' ' + kept;
+        text += (text.empty() ? "" : " ") + kept;
     return text;
 }
 

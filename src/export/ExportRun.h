@@ -53,6 +53,7 @@ public:
         Ending ending = Ending::done;
         std::int32_t licznik = 0; // clinks drawn
         std::int64_t clinks = 0;  // of the whole run
+        std::string kept;         // of a stopped run: what is complete on disk, as the user is told it
     };
 
     // `options` with a seed and at least one output.
@@ -93,6 +94,7 @@ private:
     void dropOutput(std::size_t index, std::string failure);
     void closeOutputs();
     std::string failureWithWhatWasKept() const;
+    std::string whatWasKept() const;
 
     const ExportOptions options_;
     std::atomic<StopKind> stop_ = StopKind::none;
@@ -101,7 +103,7 @@ private:
     std::vector<std::unique_ptr<ExportOutput>> outputs_;
     ExportProgress last_;                // once the outputs are gone
     std::optional<std::string> failure_; // of the output that failed first
-    std::vector<std::string> kept_;      // what the others completed, once finished
+    std::vector<std::string> kept_;      // what the outputs completed, once finished
 };
 
 } // namespace stukniecia

@@ -1,5 +1,7 @@
 #include "export/StopSignals.h"
 
+#include "export/ExportSignals.h"
+
 #include <cerrno>
 
 #include <pthread.h>
@@ -32,7 +34,7 @@ sigset_t stopSet()
         if (!ignored(stop))
             sigaddset(&set, stop);
     }
-    sigaddset(&set, StopSignals::cancelSignal);
+    sigaddset(&set, cancelSignal);
     return set;
 }
 

@@ -29,13 +29,6 @@ public:
     // The number of the next signal that arrived, without waiting.
     std::optional<int> take();
 
-    // Asks for a run that leaves nothing unfinished on disk, as the
-    // window's "Anuluj" does, where SIGINT and SIGTERM complete what was made.
-    static constexpr int cancelSignal = SIGUSR1;
-
-    // 128 + the signal's number, as shells report a program a signal ended.
-    static int exitStatus(int signal) { return 128 + signal; }
-
 private:
     sigset_t previous_ {};
     int fd_ = -1;

@@ -136,10 +136,6 @@ Exit status:
         <translation>The background colour as RRGGBB (default ffffff, white). In the window a start made again before the first clink paints the background in the last guest&apos;s colour; “Kopiuj polecenie” gives it with this option.</translation>
     </message>
     <message>
-        <source>Postęp dla programu, który uruchamia eksport: wiersze „progress ZROBIONE WSZYSTKIE”, a na koniec nieudanego „failure ZDANIE”, do deskryptora N.</source>
-        <translation>Progress for a program that runs the export: lines “progress DONE TOTAL”, and at the end of a failed one “failure SENTENCE”, to descriptor N.</translation>
-    </message>
-    <message>
         <source>Nieznana opcja %1.</source>
         <translation>Unknown option %1.</translation>
     </message>
@@ -190,6 +186,10 @@ Exit status:
     <message>
         <source>--fps: %1 to za mało dla GIF-a: GIF trzyma klatkę najwyżej 655,35 s, czyli potrzebuje co najmniej 0,002 klatki na sekundę.</source>
         <translation>--fps: %1 is too few for a GIF: a GIF holds a frame for at most 655.35 s, so it needs at least 0.002 frames per second.</translation>
+    </message>
+    <message>
+        <source>Postęp dla programu, który uruchamia eksport: wiersze „progress ZROBIONE WSZYSTKIE”, na koniec przerwanego „kept ZDANIE” (co z niego zapisano), a nieudanego „failure ZDANIE”, do deskryptora N.</source>
+        <translation>Progress for a program that runs the export: lines “progress DONE TOTAL”, at the end of a stopped one “kept SENTENCE” (what of it was saved), and of a failed one “failure SENTENCE”, to descriptor N.</translation>
     </message>
 </context>
 <context>

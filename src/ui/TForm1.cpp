@@ -16,6 +16,7 @@
 #include "model/Sequencer.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/DialogSaveFilePicker.h"
+#include "ui/ExportCommand.h"
 #include "ui/FileNameText.h"
 #include "ui/PictureFile.h"
 #include "ui/PictureMenu.h"

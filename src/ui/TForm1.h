@@ -7,7 +7,7 @@
 #include "ui/ErrorHandler.h"
 #include "ui/FormLayout.h"
 #include "ui/PictureMenu.h"
-#include "ui/RunRecipe.h"
+#include "export/RunRecipe.h"
 #include "ui/SaveFilePicker.h"
 #include "ui/WindowOptions.h"
 

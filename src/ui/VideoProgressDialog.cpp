@@ -43,9 +43,9 @@ void VideoProgressDialog::showProgress(std::int64_t done, std::int64_t total, do
     setValue(total > 0 ? static_cast<int>(done * barSteps / total) : 0);
 }
 
-void VideoProgressDialog::showSaved()
+void VideoProgressDialog::showSaved(const QString& sentence)
 {
-    setLabelText(tr("Zapisano film %1.").arg(QStringLiteral("„%1”").arg(path_)));
+    setLabelText(sentence.isEmpty() ? tr("Zapisano film %1.").arg(QStringLiteral("„%1”").arg(path_)) : sentence);
     setValue(barSteps);
     setCancelButtonText(tr("Zamknij"));
     QTimer::singleShot(savedShownMs, this, &QWidget::close);

@@ -22,8 +22,9 @@ public:
     // file is not open yet.
     void showProgress(std::int64_t done, std::int64_t total, double elapsedSeconds);
 
-    // "Zapisano film …", for a while, with "Zamknij" in place of "Anuluj".
-    void showSaved();
+    // "Zapisano film …", or `sentence` of a video kept up to where it was
+    // stopped, for a while, with "Zamknij" in place of "Anuluj".
+    void showSaved(const QString& sentence = {});
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,12 @@
 #include "ui/VideoSaving.h"
 
+#include "export/ExitStatus.h"
+#include "export/ExportMessage.h"
 #include "export/ExportProgram.h"
+#include "export/ExportSignals.h"
 #include "failure/Failure.h"
+#include "ui/ExportCommand.h"
+#include "ui/FileNameText.h"
 #include "ui/VideoProgressDialog.h"
 
 #include <QMessageBox>
@@ -16,9 +21,6 @@
 namespace stukniecia {
 
 namespace {
-
-// The export's cancel signal (StopSignals.h).
-constexpr int cancelSignal = SIGUSR1;
 
 // Above the window's nice value, which stays at the default, so that the
 // window keeps its pace while the encoder's threads take the rest.
@@ -60,6 +62,7 @@ void VideoSaving::start(const RunRecipe& run, const QString& path)
     const QString program = program_.isEmpty() ? QString::fromStdString(exportProgramPath()) : program_;
     path_ = path;
     told_.clear();
+    kept_.reset();
     failure_.clear();
     cancelled_ = false;
     closeWhenSaved_ = false;
@@ -72,10 +75,10 @@ void VideoSaving::start(const RunRecipe& run, const QString& path)
     connect(dialog_, &QDialog::rejected, this, &VideoSaving::cancel);
     dialog_->show();
     elapsed_.start();
-    // The video's name as one argument with its "=": a name that begins
-    // with a dash stays a name.
-    process_.start(program, exportArguments(run) << QStringLiteral("--video=") + path
-                                                  << QStringLiteral("--progress-fd") << QStringLiteral("1"));
+    ExportOptions options = exportOptionsFor(run);
+    options.videoFile = fileNameBytes(path);
+    options.progressFd = STDOUT_FILENO;
+    process_.start(program, exportArgumentList(options));
 }
 
 bool VideoSaving::mayClose()
@@ -109,33 +112,49 @@ void VideoSaving::cancel()
     ::kill(static_cast<pid_t>(process_.processId()), cancelSignal);
 }
 
-// "progress DONE TOTAL" as the program goes, "failure SENTENCE" at the end
-// of a video that failed.
+// The program's lines (ExportMessage.h); one that is none of them is no
+// word of the export's, and is passed by.
 void VideoSaving::readProgress()
 {
     while (process_.canReadLine()) {
-        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-        if (line.startsWith(QStringLiteral("failure "))) {
-            told_ = line.mid(8);
-        } else if (line.startsWith(QStringLiteral("progress ")) && dialog_) {
-            const QStringList numbers = line.split(u' ');
-            if (numbers.size() == 3)
-                dialog_->showProgress(numbers[1].toLongLong(), numbers[2].toLongLong(),
-                                      static_cast<double>(elapsed_.elapsed()) / 1000);
+        QByteArray line = process_.readLine();
+        line.chop(line.endsWith('\n') ? 1 : 0);
+        const std::optional<ExportMessage> message = readExportLine(line.toStdString());
+        if (!message)
+            continue;
+        switch (message->kind) {
+        case ExportMessage::Kind::progress:
+            if (dialog_)
+                dialog_->showProgress(message->done, message->total, static_cast<double>(elapsed_.elapsed()) / 1000);
+            break;
+        case ExportMessage::Kind::kept:
+            kept_ = QString::fromStdString(message->sentence);
+            break;
+        case ExportMessage::Kind::failure:
+            told_ = QString::fromStdString(message->sentence);
+            break;
         }
     }
 }
 
+// The program's status says what is on disk, whatever was asked of it: a
+// cancel that came once the video was complete leaves it saved, and a
+// stop (Ctrl-C to the window's terminal reaches its export too) leaves
+// what its "kept" line names.
 void VideoSaving::processEnded(int exitCode, QProcess::ExitStatus status)
 {
     readProgress();
-    if (cancelled_)
-        return end({});
-    if (status == QProcess::NormalExit && exitCode == 0)
-        return end({});
-    if (!told_.isEmpty())
-        return end(told_);
-    end(tr("Nie zapisano filmu %1: program eksportu %2 zakończył się bez filmu (%3).")
+    const bool exited = status == QProcess::NormalExit;
+    if (exited && exitCode == exitSuccess)
+        return end(Ending::saved);
+    if (exited && kept_ && !kept_->isEmpty())
+        return end(Ending::kept);
+    if (cancelled_ || (exited && exitCode == exitCancelled))
+        return end(Ending::cancelled);
+    if (exited && !told_.isEmpty())
+        return end(Ending::failed, told_);
+    end(Ending::failed,
+        tr("Nie zapisano filmu %1: program eksportu %2 zakończył się bez filmu (%3).")
             .arg(path_, process_.program(),
                  status == QProcess::CrashExit ? tr("przerwany") : tr("kod wyjścia %1").arg(exitCode)));
 }
@@ -143,17 +162,25 @@ void VideoSaving::processEnded(int exitCode, QProcess::ExitStatus status)
 void VideoSaving::processFailed(QProcess::ProcessError error)
 {
     if (error == QProcess::FailedToStart)
-        end(tr("Nie zapisano filmu %1: nie uruchomiono programu eksportu %2: %3.")
-                .arg(path_, process_.program(), process_.errorString()));
+        end(Ending::failed, tr("Nie zapisano filmu %1: nie uruchomiono programu eksportu %2: %3.")
+                                .arg(path_, process_.program(), process_.errorString()));
 }
 
-void VideoSaving::end(QString failure)
+void VideoSaving::end(Ending ending, QString failure)
 {
-    const bool saved = failure.isEmpty() && !cancelled_;
     failure_ = std::move(failure);
+    const bool saved = ending == Ending::saved || ending == Ending::kept;
+    // A video saved after "Anuluj" closed the dialog is told all the same.
+    if (saved && !dialog_) {
+        dialog_ = new VideoProgressDialog(window_, path_);
+        dialog_->setAttribute(Qt::WA_DeleteOnClose);
+        dialog_->show();
+    }
     if (dialog_) {
-        if (saved)
+        if (ending == Ending::saved)
             dialog_->showSaved();
+        else if (ending == Ending::kept)
+            dialog_->showSaved(*kept_);
         else
             dialog_->close();
     }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ui/RunRecipe.h"
+#include "export/RunRecipe.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -17,8 +19,9 @@ class VideoProgressDialog;
 // A video of a run made beside the window by the export's own program,
 // with the very options "Kopiuj polecenie" copies: the window loads no
 // FFmpeg and is not held up while it encodes. The program tells its
-// progress on a pipe of its own (--progress-fd) and is cancelled with its
-// cancel signal, which leaves no video and no temporary file. A dialog in
+// progress on a pipe of its own (--progress-fd, ExportMessage.h) and is
+// cancelled with its cancel signal (ExportSignals.h), which leaves no video
+// and no temporary file. A dialog in
 // the window's corner shows the progress, can cancel it, and says when the
 // video is saved. One video at a time.
 class VideoSaving : public QObject {
@@ -45,18 +48,20 @@ public:
     bool mayClose();
 
     // When `finished` came: the sentence of a video that failed; empty when
-    // it was saved or cancelled.
+    // it was saved (whole or up to where it was stopped) or cancelled.
     const QString& failure() const { return failure_; }
 
 signals:
     void finished();
 
 private:
+    enum class Ending { saved, kept, cancelled, failed };
+
     void cancel();
     void readProgress();
     void processEnded(int exitCode, QProcess::ExitStatus status);
     void processFailed(QProcess::ProcessError error);
-    void end(QString failure);
+    void end(Ending ending, QString failure = {});
 
     QWidget* window_;
     QString program_;
@@ -65,6 +70,7 @@ private:
     QPointer<VideoProgressDialog> dialog_;
     QElapsedTimer elapsed_;
     QString told_;      // the program's "failure" line
+    std::optional<QString> kept_; // its "kept" line: what a stopped export kept
     bool cancelled_ = false;
     bool closeWhenSaved_ = false;
     QString failure_;

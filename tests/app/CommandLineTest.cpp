@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
+#include "export/ExportArguments.h"
+#include "ui/FileNameText.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace stukniecia {
 namespace {
@@ -203,6 +207,104 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElse)
     EXPECT_EQ(parsed({"--guests", "x", "--help"}).request(), CommandLine::Request::help);
     EXPECT_EQ(parsed({"-h"}).request(), CommandLine::Request::help);
     EXPECT_EQ(parsed({"--version", "--frames", "f"}).request(), CommandLine::Request::version);
+}
+
+struct RoundTrip {
+    const char* name;
+    ExportOptions options;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+ExportOptions withVideo(std::string file)
+{
+    ExportOptions options;
+    options.videoFile = std::move(file);
+    return options;
+}
+
+// What the window hands its export is what the export reads: every option
+// the table writes comes back as it was.
+const std::vector<RoundTrip>& roundTrips()
+{
+    static const std::vector<RoundTrip> cases = [] {
+        std::vector<RoundTrip> c;
+        c.push_back({"Defaults", withVideo("a.mp4")});
+        ExportOptions window = withVideo("/home/ala/film.webm");
+        window.guests = 30;
+        window.seed = 18446744073709551615ull;
+        window.paceMs = 500;
+        window.startColours = {0x0080FF, 0x123456};
+        window.progressFd = 3;
+        c.push_back({"TheWindowsVideo", window});
+        ExportOptions timing = withVideo("-starts-with-a-dash.gif");
+        timing.guests = 0;
+        timing.fps = {2997, 100};
+        timing.leadSeconds = 0;
+        timing.holdSeconds = 0.125;
+        timing.quiet = true;
+        c.push_back({"TimingOfAGifNamedWithADash", timing});
+        ExportOptions frames;
+        frames.framesFolder = "d\ne\xff/";
+        frames.seed = 0;
+        c.push_back({"FramesOfBytes", frames});
+        ExportOptions both = withVideo("v.mkv");
+        both.framesFolder = "out/";
+        both.fps = {1000, 1};
+        both.leadSeconds = 3600;
+        both.paceMs = 3'600'000;
+        c.push_back({"BothOutputsAtTheLimits", both});
+        return c;
+    }();
+    return cases;
+}
+
+class ExportArgumentsRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(ExportArgumentsRoundTrip, ReadBackAsWritten)
+{
+    QStringList arguments{"stukniecia"};
+    for (const std::string& word : exportArguments(GetParam().options))
+        arguments << fileNameText(word);
+    const CommandLine line(arguments);
+    ASSERT_EQ(line.request(), CommandLine::Request::exportRun)
+        << line.mistake().toStdString() << "\n" << arguments.join(u' ').toStdString();
+    EXPECT_EQ(line.exportOptions(), GetParam().options) << arguments.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ExportArgumentsRoundTrip, ::testing::ValuesIn(roundTrips()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An option added to the table is written by one of the cases above, so
+// that its way back is tried too.
+TEST(ExportArguments, EveryOptionIsTriedThereAndBack)
+{
+    std::set<std::string> written;
+    for (const RoundTrip& c : roundTrips()) {
+        for (const std::string& word : exportArguments(c.options)) {
+            if (word.starts_with("--"))
+                written.insert(word.substr(2, word.find('=') - 2));
+        }
+    }
+    for (const ExportOption& option : exportOptionTable())
+        EXPECT_TRUE(written.contains(option.name)) << "--" << option.name;
+}
+
+// The run's options first, as "Kopiuj polecenie" shows them, the outputs
+// last; a value that could pass for an option is joined to its name.
+TEST(ExportArguments, RunFirstThenWhereItGoes)
+{
+    ExportOptions options = withVideo("-v.mp4");
+    options.guests = 12;
+    options.seed = 5;
+    options.framesFolder = "f/";
+    options.progressFd = 1;
+    EXPECT_EQ(exportArguments(options),
+              (std::vector<std::string>{"--guests", "12", "--seed", "5", "--progress-fd", "1", "--frames", "f/",
+                                        "--video=-v.mp4"}));
 }
 
 } // namespace

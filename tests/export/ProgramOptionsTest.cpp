@@ -1,10 +1,13 @@
+#include "export/ExportMessage.h"
 #include "tests/export/support/FileContents.h"
 #include "tests/export/support/ProgramRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
+#include <string_view>
 
 namespace stukniecia::testing {
 namespace {
@@ -115,6 +118,105 @@ INSTANTIATE_TEST_SUITE_P(
                   "stukniecia: Zabrakło miejsca przy stole: posadzono 199 z 205 biesiadników. Podaj inne --seed: "
                   "tylu biesiadników udaje się rozsadzić tylko czasem, zależnie od ziarna, a do 195 zawsze.\n",
                   "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ExportProgramRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* err; // the whole of stderr
+};
+
+void PrintTo(const ExportProgramRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ExportProgramMistakes : public ::testing::TestWithParam<ExportProgramRow> {};
+
+// The export's own program, run by hand with a line it cannot do: status 2
+// and the mistake under its own name, as every program says it; nothing
+// written.
+TEST_P(ExportProgramMistakes, ExitWithTheUsageStatus)
+{
+    TemporaryFolder folder;
+    ProgramOptions options;
+    options.program = exportProgramBeside();
+    options.workingDirectory = folder.path().string();
+    const ProgramResult result = runProgram(GetParam().arguments, options);
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_EQ(result.err, GetParam().err);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExportProgramMistakes,
+    ::testing::Values(
+        ExportProgramRow{"GuestsNoNumber", {"--guests", "x", "--video", "v.mp4"},
+                         "stukniecia-export: --guests: „x” nie jest liczbą biesiadników (liczba całkowita od 0 do "
+                         "208).\n"},
+        ExportProgramRow{"VideoTwice", {"--video", "v.mp4", "--video", "w.mp4"},
+                         "stukniecia-export: --video podano więcej niż raz; każda opcja może być podana tylko raz.\n"},
+        ExportProgramRow{"NoOutput", {},
+                         "stukniecia-export: ten program tylko zapisuje przebiegi (--frames, --video); okno, pomoc i "
+                         "wersję daje stukniecia.\n"},
+        ExportProgramRow{"Help", {"--help"},
+                         "stukniecia-export: ten program tylko zapisuje przebiegi (--frames, --video); okno, pomoc i "
+                         "wersję daje stukniecia.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ProgressCase {
+    const char* name;
+    std::vector<std::string> arguments; // "@" the test's folder
+    long long total;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgramProgressLines : public ::testing::TestWithParam<ProgressCase> {};
+
+// A whole run's lines for the program that reads them: each one whole,
+// never going back, the last at the total, so that a bar ends full.
+TEST_P(ProgramProgressLines, EndAtTheTotal)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> arguments = GetParam().arguments;
+    for (std::string& a : arguments) {
+        if (a.front() == '@')
+            a = folder.path().string() + a.substr(1);
+    }
+    const ProgramResult result = runProgram(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::optional<ExportMessage> last;
+    std::size_t start = 0;
+    for (std::size_t end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const auto message = readExportLine(std::string_view(result.out).substr(start, end - start));
+        ASSERT_TRUE(message) << result.out;
+        ASSERT_EQ(message->kind, ExportMessage::Kind::progress) << result.out;
+        EXPECT_EQ(message->total, GetParam().total);
+        if (last) {
+            EXPECT_GE(message->done, last->done);
+        }
+        last = message;
+    }
+    EXPECT_EQ(start, result.out.size()) << "a line without its end: " << result.out;
+    ASSERT_TRUE(last) << result.out;
+    EXPECT_EQ(last->done, GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgramProgressLines,
+    ::testing::Values(
+        // Every clink's frame, and the last again with the final caption.
+        ProgressCase{"Frames", {"--guests", "5", "--seed", "1", "--frames", "@/f", "--progress-fd", "1"}, 11},
+        // Six clinks and a tenth of a second of the caption, at 30 frames a second.
+        ProgressCase{"Video",
+                     {"--guests", "4", "--seed", "1", "--video", "@/v.mkv", "--lead", "0", "--hold", "0.1",
+                      "--progress-fd", "1"},
+                     9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The help names the counts that seat always, sometimes and rarely, and every

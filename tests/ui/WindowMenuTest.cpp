@@ -11,7 +11,7 @@
 #include "tests/ui/DialogDriving.h"
 #include "tests/ui/ScriptedPickers.h"
 #include "tests/ui/WindowFolder.h"
-#include "ui/RunRecipe.h"
+#include "ui/ExportCommand.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -666,7 +666,7 @@ void WindowMenuTest::copiedCommandMakesTheRunAgain()
     form.findChild<QAction*>("copyCommand")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              program + QString(" --guests 12 --seed %1 --pace 500 --background %2 --video stukniecia.mp4")
-                           .arg(form.run()->seed)
+                           .arg(*form.run()->seed)
                            .arg(background));
     QVERIFY(errors_.empty());
 }
@@ -712,9 +712,9 @@ void WindowMenuTest::eachRunsSeedReproducesItsSeating()
         action("step")->trigger();
         QVERIFY(form_->run());
         QCOMPARE(form_->run()->guests, guests);
-        const RunDrawing drawing(guests, form_->run()->seed);
+        const RunDrawing drawing(guests, *form_->run()->seed);
         QVERIFY(drawing.scene().mans == form_->scene().mans);
-        seeds.push_back(form_->run()->seed);
+        seeds.push_back(*form_->run()->seed);
     }
     QVERIFY(seeds[0] != seeds[1] && seeds[1] != seeds[2] && seeds[0] != seeds[2]);
     QCOMPARE(seeds[0], std::uint64_t(20240601)); // the source as init() seeded it

@@ -5,12 +5,14 @@
 #include "controls/SpinEdit.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
+#include "export/ExportArguments.h"
 #include "model/Random.h"
 #include "tests/export/support/ProgramRun.h"
 #include "tests/export/support/VideoProbe.h"
 #include "tests/support/FormChild.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/ui/ScriptedPickers.h"
+#include "ui/ExportCommand.h"
 #include "ui/VideoProgressDialog.h"
 
 extern "C" {
@@ -33,6 +35,7 @@ extern "C" {
 #include <algorithm>
 #include <functional>
 
+#include <signal.h>
 #include <unistd.h>
 #include <string>
 
@@ -64,9 +67,9 @@ std::vector<std::size_t> frameDigests(const std::string& path)
 }
 
 // The processes this one started that are still there.
-int childProcessCount()
+std::vector<pid_t> childProcesses()
 {
-    int children = 0;
+    std::vector<pid_t> children;
     const QString parent = QString::number(::getpid());
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -75,9 +78,15 @@ int childProcessCount()
         // "pid (name) state ppid …"; the name may hold spaces and brackets.
         const QString line = QString::fromLocal8Bit(stat.readAll());
         const QStringList after = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
-        children += after.size() > 1 && after[1] == parent;
+        if (after.size() > 1 && after[1] == parent)
+            children.push_back(pid.toInt());
     }
     return children;
+}
+
+int childProcessCount()
+{
+    return static_cast<int>(childProcesses().size());
 }
 
 // Every picture pixel of the decoded BGR0 frame equals the picture's.
@@ -242,9 +251,7 @@ void WindowVideoTest::videoIsTheCopiedCommands()
 
     // The options "Kopiuj polecenie" copies (the clipboard is not to be read
     // on every platform the tests run on).
-    std::vector<std::string> arguments;
-    for (const QString& word : exportArguments(*form_->run()))
-        arguments.push_back(word.toStdString());
+    std::vector<std::string> arguments = exportArguments(exportOptionsFor(*form_->run()));
     QVERIFY(std::find(arguments.begin(), arguments.end(), "--outline") != arguments.end());
     const std::string exported = folder / ("export-" + name.toStdString());
     arguments.insert(arguments.end(), {"--video", exported});
@@ -350,6 +357,39 @@ void WindowVideoTest::destroyingTheWindowCancelsTheVideo()
     form_.reset();
     QCOMPARE(childProcessCount(), 0);
     QCOMPARE(folder.files(), std::vector<std::string>{});
+}
+
+// An export stopped by someone else (Ctrl-C in the window's terminal
+// reaches it too) completes the video up to there: the notice says how far,
+// and the video is there.
+void WindowVideoTest::stoppedExportKeepsTheVideo()
+{
+    const TemporaryFolder folder;
+    child<TrackBar>(*form_, "TrackBar1")->setPosition(1000);
+    start(30);
+    const QString path = folderText(folder, "film.mkv");
+    saveAnswers_ = {path};
+    action("saveVideo")->trigger();
+    auto* dialog = qobject_cast<QProgressDialog*>(progressDialog());
+    QVERIFY(dialog);
+    // Past the second of the seated guests (30 of the 555 frames).
+    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 100; }, 60'000));
+    const std::vector<pid_t> exports = childProcesses();
+    QCOMPARE(exports.size(), std::size_t(1));
+    ::kill(exports[0], SIGINT);
+    QVERIFY(waitForVideo(60'000));
+    QVERIFY2(errors_.empty(), errors_.empty() ? "" : qPrintable(errors_[0].text));
+    auto* notice = qobject_cast<QProgressDialog*>(progressDialog());
+    QVERIFY(notice);
+    const QString told = notice->labelText();
+    QVERIFY2(told.startsWith(QStringLiteral("Film %1 zapisano do stuknięcia ").arg(path)) &&
+                 told.endsWith(QStringLiteral(" z 435.")),
+             qPrintable(told));
+    const int clinks = told.section(u' ', -3, -3).toInt();
+    QVERIFY2(clinks < 435, qPrintable(told));
+    const auto facts = probeVideo(path.toStdString());
+    QVERIFY(facts);
+    QCOMPARE(facts->frames, 30 + clinks); // one a clink, none of the final caption
 }
 
 // Closing while a video is made asks: waiting (the default, and Escape)

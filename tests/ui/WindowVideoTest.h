@@ -26,6 +26,7 @@ private slots:
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void destroyingTheWindowCancelsTheVideo();
+    void stoppedExportKeepsTheVideo();
     void closingWhileSavingAsks_data();
     void closingWhileSavingAsks();
     void failureIsToldWithThePathAndTheReason();

@@ -87,6 +87,11 @@ const std::string& programPath()
     return path;
 }
 
+std::string exportProgramBeside()
+{
+    return programPath().substr(0, programPath().rfind('/') + 1) + "stukniecia-export";
+}
+
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const ProgramOptions& options)
     : deadline_(options.deadline.value_or(std::chrono::milliseconds(STUK_RUN_DEADLINE_MS)))
 {

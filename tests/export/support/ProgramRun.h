@@ -34,6 +34,10 @@ struct ProgramOptions {
 // The built program, named by the build.
 const std::string& programPath();
 
+// The export's own program beside it, which the program becomes for an
+// export and the window runs.
+std::string exportProgramBeside();
+
 ProgramResult runProgram(const std::vector<std::string>& arguments, const ProgramOptions& options = {});
 
 // Started in the background, for a test that signals it.

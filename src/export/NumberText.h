@@ -2,10 +2,9 @@
 
 #include "export/ExportOptions.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace stukniecia {
 
@@ -15,10 +14,10 @@ namespace stukniecia {
 
 // Plain decimal digits and nothing else: no sign, no spaces, no "0x"; no
 // value beyond 2^64 - 1.
-std::optional<std::uint64_t> wholeNumber(const QString& text);
+std::optional<std::uint64_t> wholeNumber(std::string_view text);
 
 // Up to seven digits, then at most three decimals after "." or ",", as a
 // fraction in lowest terms ("29,97" is 2997/100, "30." is refused).
-std::optional<FrameRate> decimalNumber(const QString& text);
+std::optional<FrameRate> decimalNumber(std::string_view text);
 
 } // namespace stukniecia
