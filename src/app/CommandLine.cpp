@@ -61,8 +61,10 @@ QString exitStatusHelp()
         "       albo pliku nie zapisano\n"
         "  2    błędny wiersz poleceń\n"
         "  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe\n"
-        "  143  przerwane przez SIGTERM; zapisane pliki są całe\n"
-        "  138  anulowane przez SIGUSR1, jak „Anuluj” w oknie: z filmu nie zostaje nic\n");
+        "  138  anulowane przez SIGUSR1, jak „Anuluj” w oknie: z filmu nie zostaje nic\n"
+        "  141  przerwane, bo postępu nie da się już pisać do --progress-fd (jego\n"
+        "       odbiorca zniknął); zapisane pliki są całe\n"
+        "  143  przerwane przez SIGTERM; zapisane pliki są całe\n");
 }
 
 } // namespace

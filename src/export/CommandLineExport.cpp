@@ -5,6 +5,7 @@
 #include "export/ExportRun.h"
 #include "export/ExportSignals.h"
 #include "export/ProgressLine.h"
+#include "export/ProgressStream.h"
 #include "export/StopSignals.h"
 #include "failure/Failure.h"
 #include "frames/AtomicFile.h"
@@ -95,57 +96,25 @@ private:
     ::_exit(exitStatusFor(signal));
 }
 
-// Progress and the end as lines for the program that runs the export (the
-// window; ExportMessage.h). A reader that has gone cancels the run.
-class ProgressStream {
-public:
-    explicit ProgressStream(std::optional<int> fd) : fd_(fd.value_or(-1))
-    {
-        if (fd_ >= 0)
-            std::signal(SIGPIPE, SIG_IGN); // a reader gone is told by EPIPE instead
-    }
-
-    // False once the reader has gone.
-    bool progress(const ExportProgress& now)
-    {
-        if (now.total == 0 || (now.done == last_.done && now.total == last_.total))
-            return true;
-        last_ = now;
-        return tell(ExportMessage::progress(now.done, now.total));
-    }
-
-    bool tell(const ExportMessage& message)
-    {
-        if (fd_ < 0)
-            return true;
-        const std::string text = lineOf(message);
-        for (std::size_t sent = 0; sent < text.size();) {
-            const ssize_t n = ::write(fd_, text.data() + sent, text.size() - sent);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            sent += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-
-    int fd_;
-    ExportProgress last_{-1, -1};
-};
-
-// The run's own end as the user is told it; the exit status.
-int tellReport(Teller& teller, const ExportRun::Report& report, int stopSignal)
+// The run's own end as the user is told it; the exit status. `why` says
+// what stopped it where that was no signal.
+int tellReport(Teller& teller, const ExportRun::Report& report, int stopSignal, const std::string& why)
 {
     if (report.ending == ExportRun::Ending::done)
         return exitSuccess;
+    const std::string count = std::to_string(report.licznik);
+    const std::string clinks = std::to_string(report.clinks);
     if (report.ending == ExportRun::Ending::cancelled)
         teller.tell(withArguments(translated("CommandLineExport", "anulowano po %1 z %2 stuknięć; filmu nie zapisano."),
-                                  {std::to_string(report.licznik), std::to_string(report.clinks)}));
+                                  {count, clinks}));
+    else if (!why.empty())
+        teller.tell(withArguments(
+            translated("CommandLineExport", "%1: przerwano po %2 z %3 stuknięć; to, co zapisano, jest całe."),
+            {why, count, clinks}));
     else
         teller.tell(withArguments(
             translated("CommandLineExport", "przerwano po %1 z %2 stuknięć; to, co zapisano, jest całe."),
-            {std::to_string(report.licznik), std::to_string(report.clinks)}));
+            {count, clinks}));
     return exitStatusFor(stopSignal);
 }
 
@@ -171,6 +140,12 @@ std::string failureText(const std::exception_ptr& failure, bool seedGiven)
 int exportRun(const ExportOptions& given)
 {
     Teller teller(!given.quiet && ::isatty(STDERR_FILENO));
+    if (given.progressFd) {
+        if (const auto refused = refusedProgressFd(*given.progressFd)) {
+            teller.tell(*refused);
+            return exitUsage;
+        }
+    }
     ExportOptions options = given;
     // Without --seed the run cannot be made again unless the user learns the
     // seed, so it is told even on success.
@@ -204,8 +179,9 @@ int exportRun(const ExportOptions& given)
             if (*signal == cancelSignal) {
                 stopSignal = *signal;
                 run.cancel();
-            } else if (stopSignal == 0) {
-                stopSignal = *signal;
+            } else if (stopSignal == 0 || stopSignal == SIGPIPE) {
+                // A reader gone stopped the run; this is the user's first stop.
+                stopSignal = stopSignal == 0 ? *signal : stopSignal;
                 run.stop();
             } else if (!ended.raised()) {
                 // A second signal that comes once the stop is complete has
@@ -216,9 +192,11 @@ int exportRun(const ExportOptions& given)
         const ExportProgress progress = run.progress();
         if (progress.total > 0)
             teller.progress().update(progress.done, progress.total);
-        if (!stream.progress(progress)) {
+        // A reader gone stops the run as a stop signal does: what it was
+        // told so far stays complete on disk.
+        if (!stream.progress(progress) && stopSignal == 0) {
             stopSignal = SIGPIPE;
-            run.cancel();
+            run.stop();
         }
     }
     worker.join();
@@ -226,12 +204,14 @@ int exportRun(const ExportOptions& given)
     if (failure) {
         const std::string text = failureText(failure, given.seed.has_value());
         teller.tell(text);
-        stream.tell(ExportMessage::failure(text));
+        stream.end(run.progress(), ExportMessage::failure(text));
         return exitFailure;
     }
-    if (report.ending == ExportRun::Ending::stopped)
-        stream.tell(ExportMessage::kept(report.kept));
-    return tellReport(teller, report, stopSignal == 0 ? SIGINT : stopSignal);
+    stream.end(run.progress(), report.ending == ExportRun::Ending::stopped
+                                   ? std::optional(ExportMessage::kept(report.kept))
+                                   : std::nullopt);
+    return tellReport(teller, report, stopSignal == 0 ? SIGINT : stopSignal,
+                      stopSignal == SIGPIPE ? stream.failure() : std::string());
 }
 
 } // namespace stukniecia

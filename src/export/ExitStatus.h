@@ -14,7 +14,7 @@ enum ExitStatus : int {
     exitUsage = 2,                    // the command line is wrong
     exitInterrupted = 128 + SIGINT,   // 130: stopped by SIGINT (Ctrl-C)
     exitCancelled = 128 + SIGUSR1,    // 138: the export cancelled: nothing of its video stays
-    exitReaderGone = 128 + SIGPIPE,   // 141: the export's --progress-fd reader went away: cancelled
+    exitReaderGone = 128 + SIGPIPE,   // 141: the export's --progress-fd took no more lines (its reader gone): stopped
     exitTerminated = 128 + SIGTERM    // 143: stopped by SIGTERM
 };
 

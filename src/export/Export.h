@@ -10,9 +10,9 @@ namespace stukniecia {
 // errors on stderr naming what failed and why. SIGINT or SIGTERM stops the
 // run and completes what was written (the video plays up to there); a
 // second one while that is being done leaves at once, with only complete
-// files on disk. Returns the exit status: 0 done, 1 not done (the count
-// refused, the seating jammed, an output that could not be written), 130
-// or 143 (128 + the signal's number) stopped.
+// files on disk. A --progress-fd that is not open for writing is refused
+// before any work; one whose reader goes away stops the run as a stop
+// signal does. Returns the exit status (ExitStatus.h).
 int exportRun(const ExportOptions& options);
 
 } // namespace stukniecia

@@ -102,28 +102,6 @@ Without options it opens the window; with --frames or --video it saves the run w
         <translation>Number of guests, from 0 to %1 (default 4). Everyone is seated always up to %2, sometimes from %3 to %4, depending on the seed, rarely from %5 to %1, and never beyond. In the window it sets the count field; with --frames or --video it picks the run to save.</translation>
     </message>
     <message>
-        <source>
-Kody wyjścia:
-  0    zrobione
-  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło
-       albo pliku nie zapisano
-  2    błędny wiersz poleceń
-  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe
-  143  przerwane przez SIGTERM; zapisane pliki są całe
-  138  anulowane przez SIGUSR1, jak „Anuluj” w oknie: z filmu nie zostaje nic
-</source>
-        <translation>
-Exit status:
-  0    done
-  1    not done: the count cannot be seated, the seating jammed
-       or a file was not written
-  2    wrong command line
-  130  stopped by Ctrl-C (SIGINT); the files written are complete
-  143  stopped by SIGTERM; the files written are complete
-  138  cancelled by SIGUSR1, as “Anuluj” in the window: nothing of the video stays
-</translation>
-    </message>
-    <message>
         <source>Jak długo film pokazuje każde stuknięcie, w milisekundach, jak suwak „Szybkość” w oknie (domyślnie 0: jedna klatka na stuknięcie); najmniej jedna klatka.</source>
         <translation>How long the video shows each clink, in milliseconds, as the window&apos;s “Szybkość” slider (default 0: one frame a clink); one frame at the least.</translation>
     </message>
@@ -191,6 +169,32 @@ Exit status:
         <source>Postęp dla programu, który uruchamia eksport: wiersze „progress ZROBIONE WSZYSTKIE”, na koniec przerwanego „kept ZDANIE” (co z niego zapisano), a nieudanego „failure ZDANIE”, do deskryptora N.</source>
         <translation>Progress for a program that runs the export: lines “progress DONE TOTAL”, at the end of a stopped one “kept SENTENCE” (what of it was saved), and of a failed one “failure SENTENCE”, to descriptor N.</translation>
     </message>
+    <message>
+        <source>
+Kody wyjścia:
+  0    zrobione
+  1    nie zrobione: liczby nie da się rozsadzić, rozsadzanie się zacięło
+       albo pliku nie zapisano
+  2    błędny wiersz poleceń
+  130  przerwane przez Ctrl-C (SIGINT); zapisane pliki są całe
+  138  anulowane przez SIGUSR1, jak „Anuluj” w oknie: z filmu nie zostaje nic
+  141  przerwane, bo postępu nie da się już pisać do --progress-fd (jego
+       odbiorca zniknął); zapisane pliki są całe
+  143  przerwane przez SIGTERM; zapisane pliki są całe
+</source>
+        <translation>
+Exit status:
+  0    done
+  1    not done: the count cannot be seated, the seating jammed
+       or a file was not written
+  2    wrong command line
+  130  stopped by Ctrl-C (SIGINT); the files written are complete
+  138  cancelled by SIGUSR1, as “Anuluj” in the window: nothing of the video stays
+  141  stopped because the progress can no longer be written to --progress-fd
+       (its reader went away); the files written are complete
+  143  stopped by SIGTERM; the files written are complete
+</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineExport</name>
@@ -211,6 +215,26 @@ Exit status:
     <message>
         <source>anulowano po %1 z %2 stuknięć; filmu nie zapisano.</source>
         <translation>cancelled after %1 of %2 clinks; the video was not saved.</translation>
+    </message>
+    <message>
+        <source>%1: przerwano po %2 z %3 stuknięć; to, co zapisano, jest całe.</source>
+        <translation>%1: stopped after %2 of %3 clinks; what was written is complete.</translation>
+    </message>
+    <message>
+        <source>odbiorca zniknął</source>
+        <translation>its reader went away</translation>
+    </message>
+    <message>
+        <source>postępu nie da się już pisać do deskryptora %1 (%2)</source>
+        <translation>the progress can no longer be written to descriptor %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--progress-fd: deskryptor %1 nie jest otwarty.</source>
+        <translation>--progress-fd: descriptor %1 is not open.</translation>
+    </message>
+    <message>
+        <source>--progress-fd: deskryptor %1 nie jest otwarty do zapisu.</source>
+        <translation>--progress-fd: descriptor %1 is not open for writing.</translation>
     </message>
 </context>
 <context>

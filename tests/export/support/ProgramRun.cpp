@@ -107,6 +107,18 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
     } else if (::pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe");
     }
+    int progress[2] = {-1, -1};
+    if (options.progressPipe) {
+        if (::pipe2(progress, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
+        if (options.progressPipeFull) {
+            ::fcntl(progress[1], F_SETFL, O_NONBLOCK);
+            const std::string filler(4096, 'x');
+            while (::write(progress[1], filler.data(), filler.size()) > 0) {
+            }
+            ::fcntl(progress[1], F_SETFL, 0);
+        }
+    }
     std::vector<std::string> argv{options.program.empty() ? programPath() : options.program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const std::vector<std::string> environment = childEnvironment(options);
@@ -130,8 +142,22 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
             ::_exit(126);
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
+        if (options.progressPipe && progress[1] != *options.progressPipe)
+            ::dup2(progress[1], *options.progressPipe);
+        else if (options.progressPipe)
+            ::fcntl(progress[1], F_SETFD, 0);
+        for (const int fd : options.closedFds)
+            ::close(fd);
+        for (const int fd : options.readOnlyFds) {
+            const int opened = ::open("/dev/null", O_RDONLY);
+            if (opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
         for (const int ignored : options.ignoredSignals)
             ::signal(ignored, SIG_IGN);
         if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0)
@@ -148,6 +174,10 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
     ::close(err[1]);
     outFd_ = out[0];
     errFd_ = err[0];
+    if (options.progressPipe) {
+        ::close(progress[1]);
+        progressFd_ = progress[0];
+    }
 }
 
 RunningProgram::~RunningProgram()
@@ -160,6 +190,34 @@ RunningProgram::~RunningProgram()
         ::close(outFd_);
     if (errFd_ >= 0)
         ::close(errFd_);
+    closeProgress();
+}
+
+std::optional<std::string> RunningProgram::progressLine()
+{
+    for (;;) {
+        const std::size_t end = progressRead_.find('\n');
+        if (end != std::string::npos) {
+            std::string line = progressRead_.substr(0, end);
+            progressRead_.erase(0, end + 1);
+            return line;
+        }
+        pollfd readable{progressFd_, POLLIN, 0};
+        if (progressFd_ < 0 || ::poll(&readable, 1, 60'000) <= 0)
+            return std::nullopt;
+        char buffer[4096];
+        const ssize_t n = ::read(progressFd_, buffer, sizeof buffer);
+        if (n <= 0)
+            return std::nullopt;
+        progressRead_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+void RunningProgram::closeProgress()
+{
+    if (progressFd_ >= 0)
+        ::close(progressFd_);
+    progressFd_ = -1;
 }
 
 void RunningProgram::signal(int number) const
