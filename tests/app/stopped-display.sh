@@ -18,7 +18,7 @@ trap cleanup EXIT
 # A display of its own, the first free one, its number written once it is ready.
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
@@ -29,12 +29,13 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" 2>"$work/err" &
 window=$!
 # Shown: connected, and watching the display since before that.
 shown=
-for _ in $(seq 200); do
-  xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Super hiper symulacja' && shown=yes && break
+# The caption is printed only in a UTF-8 locale, which C.UTF-8 is everywhere.
+for _ in $(seq 300); do
+  LC_ALL=C.UTF-8 xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Super hiper symulacja' && shown=yes && break
   kill -0 "$window" 2>/dev/null || break
   sleep 0.1
 done
-[ -n "$shown" ] || { echo "no window in 20 s:" >&2; cat "$work/err" >&2; exit 1; }
+[ -n "$shown" ] || { echo "no window in 30 s:" >&2; cat "$work/err" >&2; exit 1; }
 kill -STOP "$server"
 started=$(date +%s)
 

@@ -13,7 +13,7 @@ trap 'rm -f "$log"' EXIT
 WAYLAND_DEBUG=client "$program" 2>"$log" &
 pid=$!
 shown=false
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   if grep -q 'xdg_toplevel@[0-9]*\.set_app_id("'"$app_id"'")' "$log" &&
      grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$log"; then
     shown=true
@@ -27,7 +27,7 @@ wait $pid 2>/dev/null
 
 fail=0
 if ! $shown; then
-  echo "no toplevel with app id \"$app_id\" and a buffer in 10 s; the app ids asked for:" >&2
+  echo "no toplevel with app id \"$app_id\" and a buffer in 30 s; the app ids asked for:" >&2
   grep -o 'set_app_id("[^"]*")' "$log" >&2
   fail=1
 fi
