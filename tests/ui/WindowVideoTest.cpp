@@ -173,10 +173,16 @@ QWidget* WindowVideoTest::progressDialog() const
     return nullptr;
 }
 
+// The export runs at a lower priority than the window (nice 10): beside a
+// CPU hog it gets a small share of the machine, and a video of a few
+// seconds can take minutes. The waits below end when the export gets there;
+// one that never does is still failed by this program's TIMEOUT.
+constexpr int exportDeadlineMs = 300'000;
+
 // The entry is enabled again once the video is done, cancelled or failed.
-bool WindowVideoTest::waitForVideo(int timeoutMs)
+bool WindowVideoTest::waitForVideo()
 {
-    return QTest::qWaitFor([this] { return action("saveVideo")->isEnabled(); }, timeoutMs);
+    return QTest::qWaitFor([this] { return action("saveVideo")->isEnabled(); }, exportDeadlineMs);
 }
 
 // Runs after the first start from what the one before left: a start made
@@ -200,7 +206,7 @@ void WindowVideoTest::videoIsWhatTheWindowShowed()
         const std::string name = "run-" + std::to_string(guests) + ".mkv";
         saveAnswers_ = {folderText(folder, name)};
         action("saveVideo")->trigger();
-        QVERIFY(waitForVideo(120'000));
+        QVERIFY(waitForVideo());
         QVERIFY2(errors_.empty(), errors_.empty() ? "" : qPrintable(errors_[0].text));
 
         std::size_t frame = 0;
@@ -243,7 +249,7 @@ void WindowVideoTest::videoIsTheCopiedCommands()
     QCOMPARE(saveCaptions_, std::vector<QString>{"Zapisz film"});
     QVERIFY(!action("saveVideo")->isEnabled()); // one at a time
     QVERIFY(progressDialog());
-    QVERIFY(waitForVideo(120'000));
+    QVERIFY(waitForVideo());
     QVERIFY2(errors_.empty(), errors_.empty() ? "" : qPrintable(errors_[0].text));
     auto* notice = qobject_cast<QProgressDialog*>(progressDialog());
     QVERIFY(notice);
@@ -285,7 +291,7 @@ void WindowVideoTest::videoLastsAsTheRunOnScreen()
     start(3);
     saveAnswers_ = {folderText(folder, "film.gif")};
     action("saveVideo")->trigger();
-    QVERIFY(waitForVideo(60'000));
+    QVERIFY(waitForVideo());
     QVERIFY(errors_.empty());
     const auto facts = probeVideo(folder / "film.gif");
     QVERIFY(facts);
@@ -303,7 +309,7 @@ void WindowVideoTest::runGoesOnWhileTheVideoIsMade()
     const int atStart = form_->scene().licznik;
     QVERIFY(QTest::qWaitFor([this, atStart] { return form_->scene().licznik >= atStart + 20; }, 10'000));
     QVERIFY(!action("saveVideo")->isEnabled()); // still encoding 20 guests' 190 clinks
-    QVERIFY(waitForVideo(120'000));
+    QVERIFY(waitForVideo());
     QVERIFY(errors_.empty());
 }
 
@@ -325,7 +331,7 @@ void WindowVideoTest::cancelLeavesNoFile()
     action("saveVideo")->trigger();
     auto* dialog = qobject_cast<QProgressDialog*>(progressDialog());
     QVERIFY(dialog);
-    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 0; }, 60'000));
+    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 0; }, exportDeadlineMs));
     if (escape) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     } else {
@@ -336,7 +342,7 @@ void WindowVideoTest::cancelLeavesNoFile()
         QVERIFY(cancel);
         cancel->click();
     }
-    QVERIFY(waitForVideo(10'000));
+    QVERIFY(waitForVideo());
     QCOMPARE(folder.files(), std::vector<std::string>{});
     QVERIFY(errors_.empty());
 }
@@ -352,7 +358,7 @@ void WindowVideoTest::destroyingTheWindowCancelsTheVideo()
     action("saveVideo")->trigger();
     auto* dialog = qobject_cast<QProgressDialog*>(progressDialog());
     QVERIFY(dialog);
-    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 0; }, 60'000));
+    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 0; }, exportDeadlineMs));
     QCOMPARE(childProcessCount(), 1);
     form_.reset();
     QCOMPARE(childProcessCount(), 0);
@@ -373,11 +379,11 @@ void WindowVideoTest::stoppedExportKeepsTheVideo()
     auto* dialog = qobject_cast<QProgressDialog*>(progressDialog());
     QVERIFY(dialog);
     // Past the second of the seated guests (30 of the 555 frames).
-    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 100; }, 60'000));
+    QVERIFY(QTest::qWaitFor([dialog] { return dialog->value() > 100; }, exportDeadlineMs));
     const std::vector<pid_t> exports = childProcesses();
     QCOMPARE(exports.size(), std::size_t(1));
     ::kill(exports[0], SIGINT);
-    QVERIFY(waitForVideo(60'000));
+    QVERIFY(waitForVideo());
     QVERIFY2(errors_.empty(), errors_.empty() ? "" : qPrintable(errors_[0].text));
     auto* notice = qobject_cast<QProgressDialog*>(progressDialog());
     QVERIFY(notice);
@@ -416,7 +422,7 @@ void WindowVideoTest::closingWhileSavingAsks()
     form_->close();
     QCOMPARE(form_->isVisible(), saved);
     if (saved)
-        QVERIFY(QTest::qWaitFor([this] { return !form_->isVisible(); }, 120'000));
+        QVERIFY(QTest::qWaitFor([this] { return !form_->isVisible(); }, exportDeadlineMs));
     QCOMPARE(childProcessCount(), 0);
     QCOMPARE(folder.files(), saved ? std::vector<std::string>{"film.mp4"} : std::vector<std::string>{});
 }
@@ -428,7 +434,7 @@ void WindowVideoTest::failureIsToldWithThePathAndTheReason()
     const QString path = folderText(folder, "brak/film.mp4");
     saveAnswers_ = {path};
     action("saveVideo")->trigger();
-    QVERIFY(waitForVideo(60'000));
+    QVERIFY(waitForVideo());
     QCOMPARE(errors_.size(), std::size_t(1));
     QVERIFY2(errors_[0].text.startsWith(QString::fromUtf8("Nie zapisano filmu %1: ").arg(path)),
              qPrintable(errors_[0].text));
@@ -457,7 +463,7 @@ void WindowVideoTest::programThatCannotBeRunIsTold()
     const QString path = folderText(folder, "film.mp4");
     saveAnswers_ = {path};
     action("saveVideo")->trigger();
-    QVERIFY(waitForVideo(10'000));
+    QVERIFY(waitForVideo());
     QCOMPARE(errors_.size(), std::size_t(1));
     QVERIFY2(errors_[0].text.startsWith(QString::fromUtf8("Nie zapisano filmu %1: nie uruchomiono programu eksportu %2: ")
                                             .arg(path, folderText(folder, "missing"))),

@@ -39,7 +39,7 @@ private:
     void start(int guests);
     QAction* action(const char* name) const;
     QWidget* progressDialog() const;
-    bool waitForVideo(int timeoutMs);
+    bool waitForVideo();
 
     std::unique_ptr<stukniecia::TForm1> form_;
     std::vector<ShownError> errors_;
