@@ -28,6 +28,7 @@ GUESTS_GIVEN = 3  # on the command line; the run's count is then set over AT-SPI
 GUESTS = 20
 CLINKS = GUESTS * (GUESTS - 1) // 2
 PACE_MS = 10  # 190 clinks in about two seconds: one caption told between the start and the end
+SEATED_PACE_MS = 1000  # the pace at the start: the seated guests shown a second before the first clink
 SLIDER_MAX = 1000  # the slider's position is its maximum less the pace
 
 TITLE = "Super hiper symulacja - ile potrzeba stuknięć kieliszków, aby każdy stuknął się z każdym"
@@ -127,7 +128,11 @@ def main(program):
 
     def on_description(event):
         if pressed_at[0] is not None and event.source.get_name() == PICTURE:
-            told.append(event.source.get_description())
+            # Read when the event is, as a screen reader reads it: on a busy
+            # machine two changes may be read late as the same, later text.
+            text = event.source.get_description()
+            if not told or told[-1] != text:
+                told.append(text)
             if told[-1].startswith("Koniec symulacji."):
                 loop.quit()
 
@@ -160,8 +165,14 @@ def main(program):
         check(within(5, lambda: slider.get_description() == pace),
               f"the slider set over AT-SPI tells {slider.get_description()!r}, not {pace!r}")
 
+        # The seated guests told first: read while they are all there is, a
+        # second at the slow pace, then the run at its fast one.
+        Atspi.Value.set_current_value(slider, SLIDER_MAX - SEATED_PACE_MS)
         pressed_at[0] = time.monotonic()
         press(found["Symuluj stuknięcia"])
+        check(within(5, lambda: picture.get_description() == SEATED),
+              f"after the start the picture tells {picture.get_description()!r}, not {SEATED!r}")
+        Atspi.Value.set_current_value(slider, SLIDER_MAX - PACE_MS)
         GLib.timeout_add_seconds(20, loop.quit)
         loop.run()
         run_seconds = time.monotonic() - pressed_at[0]
@@ -181,9 +192,10 @@ def descriptions_follow_the_caption(told, run_seconds):
     print(f"told in {run_seconds:.2f} s: {told}")
     if not check(told, "the press started no run: no description told"):
         return
-    check(told[0] == SEATED, f"first told {told[0]!r}, not {SEATED!r}")
     check(told[-1] == FINAL, f"last told {told[-1]!r}, not {FINAL!r}")
-    between = told[1:-1]
+    # The seated guests are checked as they are shown (main); their event,
+    # read late, may bring the first count instead.
+    between = told[1:-1] if told[0] == SEATED else told[:-1]
     counts = [int(text.removeprefix("Stuknięcia: ")) for text in between if text.startswith("Stuknięcia: ")]
     check(len(counts) == len(between), f"between start and end, not only counts: {between}")
     check(counts, "nothing told between the start and the end")
