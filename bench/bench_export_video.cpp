@@ -43,6 +43,7 @@
 
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -324,7 +325,10 @@ public:
         PaletteConverter converter(palette_);
         std::vector<std::uint8_t> indices(static_cast<std::size_t>(width_) * height_);
         std::array<std::uint32_t, GifPalette::size> entries{};
-        converter.convert(drawing.picture(), indices.data(), width_, entries.data());
+        // The first picture takes the run's palette, which the encoder takes from it.
+        [[maybe_unused]] const bool firstOwn =
+            converter.convert(drawing.picture(), indices.data(), width_, entries.data());
+        assert(!firstOwn);
         first_ = indices;
         for (bool final = false; !final;) {
             final = drawing.drawTick();

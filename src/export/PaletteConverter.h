@@ -47,7 +47,7 @@ public:
     // the last call left there, and `palette` (256 words, as PAL8 has it).
     // True when the frame has a palette of its own. The first picture gets
     // the run's palette, which the encoder takes from it.
-    bool convert(const Snapshot& picture, std::uint8_t* indices, int stride, std::uint32_t* palette);
+    [[nodiscard]] bool convert(const Snapshot& picture, std::uint8_t* indices, int stride, std::uint32_t* palette);
 
 private:
     template <class F>

@@ -265,8 +265,10 @@ void VideoEncoder::encode(const Snapshot& picture)
         if (const int error = av_frame_make_writable(input_.get()); error < 0)
             fail(error);
         if (palette_) {
-            indices_->convert(picture, input_->data[0], input_->linesize[0],
-                              reinterpret_cast<std::uint32_t*>(input_->data[1]));
+            // Whether the frame has a palette of its own is the encoder's to
+            // see: it compares each frame's palette with the first frame's.
+            [[maybe_unused]] const bool ownPalette = indices_->convert(
+                picture, input_->data[0], input_->linesize[0], reinterpret_cast<std::uint32_t*>(input_->data[1]));
         } else {
             converter_.convert(picture, YuvPlanes{input_->data[0], input_->linesize[0], input_->data[1],
                                                   input_->linesize[1], input_->data[2], input_->linesize[2]});
