@@ -6,7 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace stukniecia {
@@ -19,20 +18,13 @@ public:
     // have is drawn with the system's default sans-serif face.
     FontLibrary();
 
-    // Every family is drawn with this one face file, whatever the system has.
-    // Throws Failure naming the file when it does not exist.
-    static FontLibrary withFaceFile(std::string file);
-
     // The face file used for a family name.
     const std::string& faceFile(const std::string& family);
 
     FontFace& face(const std::string& family, int pixelSize) override;
 
 private:
-    explicit FontLibrary(std::optional<std::string> pinnedFile);
-
     FreeTypeLibrary freeType_ = openFreeType();
-    std::optional<std::string> pinnedFile_;
     std::map<std::string, std::string> files_;  // family -> face file
     std::map<std::string, std::map<int, std::unique_ptr<FontFace>>> faces_;  // file -> pixels -> face
 };

@@ -291,10 +291,6 @@ Exit status:
         <translation>Cannot size the font face %1 to %2 pixels</translation>
     </message>
     <message>
-        <source>Nie ma pliku kroju %1</source>
-        <translation>Font face file not found: %1</translation>
-    </message>
-    <message>
         <source>Nie można uruchomić biblioteki FreeType</source>
         <translation>Cannot start the FreeType library</translation>
     </message>

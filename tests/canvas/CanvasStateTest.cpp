@@ -20,7 +20,7 @@ const std::map<Pixel, char> legend{
 
 class CanvasState : public ::testing::Test {
 protected:
-    FontLibrary fonts = testing::pinnedFonts();
+    testing::PinnedFonts fonts;
     Bitmap bitmap;
     Canvas canvas{bitmap, fonts};
 };

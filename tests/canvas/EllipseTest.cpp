@@ -27,7 +27,7 @@ protected:
         canvas.brush().setColor(brushColour);
     }
 
-    FontLibrary fonts = testing::pinnedFonts();
+    testing::PinnedFonts fonts;
     Bitmap bitmap;
     Canvas canvas{bitmap, fonts};
 };

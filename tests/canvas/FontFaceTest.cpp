@@ -15,9 +15,9 @@ namespace {
 
 class PinnedFace : public ::testing::Test {
 protected:
-    FontLibrary fonts = testing::pinnedFonts();
+    testing::PinnedFonts fonts;
     FontFace& face = fonts.face("Tahoma", 20);
-    const testing::FaceFacts facts{fonts.faceFile("Tahoma")};
+    const testing::FaceFacts facts{testing::dejaVuSansFile};
 };
 
 // A code point no face has: whatever is drawn for it is the missing-glyph box.
@@ -61,27 +61,27 @@ TEST_F(PinnedFace, WidthIsTheSumOfTheAdvances)
     EXPECT_EQ(face.textWidth(U""), 0);
 }
 
-TEST(PinnedFaceFile, AbsentFileIsReportedByName)
+// The sentence a face that cannot be opened gives, or none.
+std::string failureOpening(const std::string& file)
 {
     try {
-        FontLibrary::withFaceFile("/no/such/face.ttf");
-        FAIL() << "no error for an absent face file";
+        FontFace(openFreeType(), file, 20);
     } catch (const Failure& e) {
-        EXPECT_NE(std::string(e.what()).find("/no/such/face.ttf"), std::string::npos) << e.what();
+        return e.what();
     }
+    return "";
 }
 
-TEST(PinnedFaceFile, FileThatIsNoFaceIsReportedByName)
+TEST(FaceFile, AbsentFileIsReportedByName)
+{
+    EXPECT_EQ(failureOpening("/no/such/face.ttf"), "Nie można otworzyć kroju /no/such/face.ttf");
+}
+
+TEST(FaceFile, FileThatIsNoFaceIsReportedByName)
 {
     const std::filesystem::path notAFace = std::filesystem::path(::testing::TempDir()) / "not-a-face.ttf";
     { std::ofstream(notAFace) << "not a font"; }
-    FontLibrary fonts = FontLibrary::withFaceFile(notAFace.string());
-    try {
-        fonts.face("Tahoma", 20);
-        FAIL() << "no error for a file that is no face";
-    } catch (const Failure& e) {
-        EXPECT_NE(std::string(e.what()).find(notAFace.string()), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(failureOpening(notAFace.string()), "Nie można otworzyć kroju " + notAFace.string());
     std::filesystem::remove(notAFace);
 }
 

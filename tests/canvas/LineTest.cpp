@@ -38,7 +38,7 @@ protected:
         return pixelArt(bitmap, legend);
     }
 
-    FontLibrary fonts = testing::pinnedFonts();
+    testing::PinnedFonts fonts;
     Bitmap bitmap;
     Canvas canvas{bitmap, fonts};
 };

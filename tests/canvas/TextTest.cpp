@@ -34,7 +34,7 @@ protected:
         return x >= left && x < left + width && y >= top && y < top + height;
     }
 
-    FontLibrary fonts = testing::pinnedFonts();
+    testing::PinnedFonts fonts;
     Bitmap bitmap;
     Canvas canvas{bitmap, fonts};
 };
@@ -162,7 +162,7 @@ TEST_F(TextDrawing, ClippedAtTheEdgesLikeTheWholeText)
 class TextOverText : public ::testing::TestWithParam<const char*> {
 protected:
     struct Forgetful {
-        explicit Forgetful(FontLibrary& library) : fonts(library) {}
+        explicit Forgetful(Typefaces& library) : fonts(library) {}
 
         void draw(const std::function<void(Canvas&)>& step)
         {
@@ -176,7 +176,7 @@ protected:
             font = fresh.font();
         }
 
-        FontLibrary& fonts;
+        Typefaces& fonts;
         Bitmap bitmap;
         Brush brush;
         Pen pen;
@@ -193,7 +193,7 @@ protected:
 
     static void counter(Canvas& c, int n) { c.TextOut(10, 10, "Stuknięcia: " + std::to_string(n)); }
 
-    FontLibrary fonts = testing::pinnedFonts();
+    testing::PinnedFonts fonts;
     Bitmap bitmap;
     Canvas canvas{bitmap, fonts};
     Forgetful forgetful{fonts};

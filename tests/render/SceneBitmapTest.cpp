@@ -147,7 +147,7 @@ TEST_F(SceneDrawing, HandOversShowExactlyWhatWasDrawn)
 {
     scene.mans.push_back({330, 60, 0x00FFFE});
     scene.mans.push_back({120, 170, 0x004000});
-    SceneBitmap reference{std::make_unique<FontLibrary>(testing::pinnedFonts())};
+    SceneBitmap reference{std::make_unique<testing::PinnedFonts>()};
     Scene referenceScene = scene;
     start();
     reference.setSize(pictureWidth, pictureHeight);

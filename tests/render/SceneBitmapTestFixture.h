@@ -84,8 +84,8 @@ protected:
         return bitmap.snapshot();
     }
 
-    FontLibrary fonts = pinnedFonts();
-    SceneBitmap bmp{std::make_unique<FontLibrary>(pinnedFonts())};
+    PinnedFonts fonts;
+    SceneBitmap bmp{std::make_unique<PinnedFonts>()};
     Scene scene;
     Snapshot shown;
 };

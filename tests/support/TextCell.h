@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/Font.h"
-#include "canvas/FontLibrary.h"
+#include "canvas/Typefaces.h"
 #include "canvas/Utf8.h"
 
 #include <string_view>
@@ -15,9 +15,9 @@ struct TextCell {
     int height = 0;
 };
 
-inline TextCell textCell(FontLibrary& fonts, const Font& font, std::string_view utf8)
+inline TextCell textCell(Typefaces& fonts, const Font& font, std::string_view utf8)
 {
-    FontFace& face = fonts.face(font.name(), font.pixelSize());
+    Typeface& face = fonts.face(font.name(), font.pixelSize());
     return {face.textWidth(decodeUtf8(utf8)), face.cellHeight()};
 }
 
