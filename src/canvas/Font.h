@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 namespace stukniecia {
 
@@ -16,7 +15,6 @@ public:
     static constexpr int dotsPerInch = 96;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
 
     void setSize(int points) { size_ = points; }
 

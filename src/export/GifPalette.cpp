@@ -170,11 +170,10 @@ GifPalette::GifPalette(const std::vector<Pixel>& first, const std::vector<Pixel>
     std::copy(chosen.begin(), chosen.end(), entries_.begin() + static_cast<std::ptrdiff_t>(firstColoured));
     for (std::size_t i = 0; i < chosen.size(); ++i)
         index_.insert(chosen[i], static_cast<int>(firstColoured + i));
-    if (fits) {
-        if (coloured < static_cast<std::size_t>(size))
-            transparent_ = static_cast<int>(coloured); // entries_ 0 there
-    } else {
-        transparent_ = size - 1;
+    // The entries left 0 are transparent: the first of them is the one the
+    // encoder marks unchanged pixels with (the last entry where the run
+    // does not fit).
+    if (!fits) {
         // Opaque, so that the encoder's transparent entry is the only one,
         // and a colour of its own, which no pixel has.
         spare_ = 0;

@@ -59,10 +59,6 @@ public:
     // The colour's entry; -1 where it has none.
     int find(Pixel colour) const { return index_.find(colour); }
 
-    // The transparent entry the encoder marks unchanged pixels with, which
-    // no colour has; -1 when the run has exactly 256 colours.
-    int transparent() const { return transparent_; }
-
     // The entry no colour has, for the unchanged pixels of frames with
     // palettes of their own; -1 when the run fits.
     int spare() const { return spare_; }
@@ -73,7 +69,6 @@ public:
 
 private:
     std::array<std::uint32_t, size> entries_{};
-    int transparent_ = -1;
     int spare_ = -1;
     std::vector<std::uint8_t> lendingOrder_;
     ColourMap<1024> index_;

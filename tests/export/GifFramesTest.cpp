@@ -14,6 +14,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -260,15 +261,17 @@ TEST(GifPalette, HoldsARunThatFitsWhole)
     const GifPalette palette({white, black}, colours);
     EXPECT_TRUE(palette.holdsRun());
     EXPECT_EQ(palette.spare(), -1);
-    ASSERT_GE(palette.transparent(), 0);
-    EXPECT_EQ(palette.entries()[static_cast<std::size_t>(palette.transparent())] >> 24, 0u);
+    const auto transparentEntries = [](const GifPalette& p) {
+        return std::count_if(p.entries().begin(), p.entries().end(), [](std::uint32_t e) { return e >> 24 == 0; });
+    };
+    EXPECT_EQ(transparentEntries(palette), 1);
     for (const Pixel colour : colours) {
         const int i = palette.find(colour);
         ASSERT_GE(i, 0);
         EXPECT_EQ(palette.entries()[static_cast<std::size_t>(i)], colour);
     }
     colours.push_back(0xFF123456);
-    EXPECT_EQ(GifPalette({white, black}, colours).transparent(), -1); // 256 colours: none left
+    EXPECT_EQ(transparentEntries(GifPalette({white, black}, colours)), 0); // 256 colours: none left
 }
 
 // A stop asked for before the palette's pass: the pass draws no tick, and
