@@ -1,5 +1,6 @@
 #include "export/ExportArguments.h"
 
+#include "canvas/Pixel.h"
 #include "export/NumberText.h"
 #include "export/VideoFormat.h"
 #include "frames/FileName.h"
@@ -63,13 +64,13 @@ std::optional<TColor> colourOf(std::string_view text)
             return std::nullopt;
         rgb = rgb << 4 | static_cast<TColor>(digit);
     }
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+    return swapRedAndBlue(rgb);
 }
 
 std::string colourText(TColor colour)
 {
     char text[8];
-    std::snprintf(text, sizeof text, "%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    std::snprintf(text, sizeof text, "%06x", static_cast<unsigned>(swapRedAndBlue(colour) & 0xFFFFFF));
     return text;
 }
 
